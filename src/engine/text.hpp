@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/color.hpp"
+#include "engine/texture.hpp"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+
+// Character attributes of a piece of text. Sizes are points at 96 dpi (12 pt is 16 px). "Arial" and
+// "Courier New" resolve through fontconfig to metric-compatible faces.
+struct TextStyle {
+  std::string family = "Arial";
+  double size = 12;
+  bool bold = false;
+  bool italic = false;
+  Color color{0, 0, 0};
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Plain text in one style. wrap_width < 0: one line per line break, no wrapping; otherwise words wrap at that
+// width in pixels and `align` places each line. Results are cached by text, style, width and alignment, so
+// asking again costs a lookup and nothing is laid out twice.
+TextSize measure_text(const std::string& text, const TextStyle& style, int wrap_width = -1);
+Texture render_text(const std::string& text, const TextStyle& style, int wrap_width = -1, Align align = Align::Left);
+
+// Caret positions in pixels along one line of `text`: one before each code point and one after the last, so
+// size() is the number of code points + 1. Not cached: meant for editing, not for every frame.
+std::vector<int> caret_offsets(const std::string& text, const TextStyle& style);
+
+// `text` as valid UTF-8 without NUL characters: invalid bytes become U+FFFD. Every function here applies it, so
+// bad text shows as replacement marks instead of failing.
+std::string valid_utf8(const std::string& text);
+
+// Styled text: paragraphs of runs, each paragraph with its own alignment, wrapped in a fixed width.
+struct TextRun {
+  std::string text;
+  TextStyle style;
+};
+
+struct RichParagraph {
+  std::vector<TextRun> runs;
+  Align align = Align::Left;
+};
+
+// Lays out styled paragraphs once and keeps the result as pixels; drawing shows a vertical window of it.
+class RichTextLayout {
+ public:
+  RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width);
+  int width() const { return width_; }
+  int content_height() const { return content_height_; }
+  // Heights of the laid-out lines from the top, for scrolling by whole lines.
+  const std::vector<int>& line_tops() const { return line_tops_; }
+  // The rendered text; empty when there is no visible text.
+  const Texture& texture() const { return texture_; }
+
+ private:
+  int width_;
+  int content_height_ = 0;
+  std::vector<int> line_tops_;
+  Texture texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/keys.hpp"
+#include "engine/texture_data.hpp"
+
+namespace engine {
+namespace {
+
+Window* the_window = nullptr;
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+int modifiers_of(Uint16 sdl_mod) {
+  int bits = mod::NONE;
+  if (sdl_mod & KMOD_SHIFT) bits |= mod::SHIFT;
+  if (sdl_mod & KMOD_CTRL) bits |= mod::CTRL;
+  if (sdl_mod & KMOD_ALT) bits |= mod::ALT;
+  return bits;
+}
+
+}  // namespace
+
+Window::Window(const Options& options)
+    : headless_(options.headless), title_(options.title), width_(options.width), height_(options.height) {
+  if (the_window != nullptr) throw std::logic_error("only one window may exist");
+  if (!headless_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      throw std::runtime_error(std::string("Fenster nicht verfügbar: ") + SDL_GetError());
+    }
+    sdl_window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    if (sdl_window_ == nullptr) throw std::runtime_error(std::string("Fenster nicht verfügbar: ") + SDL_GetError());
+    SDL_StartTextInput();
+  }
+  create_renderer();
+  the_window = this;
+}
+
+Window::~Window() {
+  current_.reset();
+  retired_.clear();
+  destroy_renderer();
+  if (sdl_window_ != nullptr) {
+    SDL_DestroyWindow(sdl_window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  the_window = nullptr;
+}
+
+Window& Window::instance() {
+  if (the_window == nullptr) throw std::logic_error("no window exists");
+  return *the_window;
+}
+
+bool Window::exists() { return the_window != nullptr; }
+
+void Window::create_renderer() {
+  SDL_Renderer* sdl = nullptr;
+  if (headless_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) throw std::runtime_error(std::string("Zeichenfläche fehlt: ") + SDL_GetError());
+    sdl = SDL_CreateSoftwareRenderer(surface_);
+  } else {
+    sdl = SDL_CreateRenderer(sdl_window_, -1, 0);
+    if (sdl == nullptr) sdl = SDL_CreateRenderer(sdl_window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (sdl == nullptr) throw std::runtime_error(std::string("Renderer fehlt: ") + SDL_GetError());
+  renderer_ = std::make_unique<Renderer>(sdl);
+}
+
+void Window::destroy_renderer() {
+  if (!renderer_) return;
+  detail::forget_renderer(renderer_->sdl());
+  SDL_DestroyRenderer(renderer_->sdl());
+  renderer_.reset();
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+}
+
+void Window::show_view(ViewPtr view) {
+  if (current_) {
+    current_->on_hide_view();
+    retired_.push_back(current_);
+  }
+  current_ = std::move(view);
+  if (current_) current_->on_show_view();
+}
+
+void Window::set_size(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  if (headless_) {
+    destroy_renderer();
+    create_renderer();
+  } else {
+    SDL_SetWindowSize(sdl_window_, width, height);
+  }
+}
+
+void Window::center() {
+  if (sdl_window_ != nullptr) SDL_SetWindowPosition(sdl_window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::set_mouse_visible(bool visible) {
+  mouse_visible_ = visible;
+  if (!headless_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::close() { closed_ = true; }
+
+void Window::clear() { renderer_->clear(background_); }
+
+void Window::run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!closed_) {
+    const Uint64 frame_start = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(frame_start - last) / frequency;
+    last = frame_start;
+    step(elapsed);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / frequency;
+    if (spent < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
+  }
+}
+
+void Window::step(double delta_seconds) {
+  poll_events();
+  if (!closed_ && current_) current_->on_update(delta_seconds);
+  if (!closed_) draw_frame();
+  retired_.clear();
+}
+
+void Window::draw_frame() {
+  if (current_) current_->on_draw();
+  SDL_RenderPresent(renderer_->sdl());
+}
+
+void Window::dispatch(const Event& event) {
+  // Keep the receiver alive even if its handler replaces it.
+  if (const ViewPtr receiver = current_) receiver->dispatch(event);
+}
+
+void Window::poll_events() {
+  if (headless_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    Event event;
+    switch (e.type) {
+      case SDL_QUIT: close(); return;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat != 0) continue;
+        event.type = e.type == SDL_KEYDOWN ? EventType::KeyPress : EventType::KeyRelease;
+        event.key = e.key.keysym.sym;
+        event.modifiers = modifiers_of(e.key.keysym.mod);
+        break;
+      case SDL_TEXTINPUT:
+        event.type = EventType::TextInput;
+        event.text = e.text.text;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        event.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MousePress : EventType::MouseRelease;
+        event.x = static_cast<float>(e.button.x);
+        event.y = static_cast<float>(height_ - 1 - e.button.y);
+        event.button = e.button.button;
+        event.modifiers = modifiers_of(static_cast<Uint16>(SDL_GetModState()));
+        break;
+      case SDL_MOUSEMOTION:
+        event.type = EventType::MouseMotion;
+        event.x = static_cast<float>(e.motion.x);
+        event.y = static_cast<float>(height_ - 1 - e.motion.y);
+        event.dx = static_cast<float>(e.motion.xrel);
+        event.dy = static_cast<float>(-e.motion.yrel);
+        break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        event.type = EventType::MouseScroll;
+        event.x = static_cast<float>(mx);
+        event.y = static_cast<float>(height_ - 1 - my);
+        const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        event.dx = sign * static_cast<float>(e.wheel.x);
+        event.dy = sign * static_cast<float>(e.wheel.y);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          width_ = e.window.data1;
+          height_ = e.window.data2;
+          if (const ViewPtr view = current_) view->on_resize(width_, height_);
+        }
+        continue;
+      default: continue;
+    }
+    dispatch(event);
+    if (closed_) return;
+  }
+}
+
+void Window::block(double seconds) {
+  blocks_.push_back(seconds);
+  if (!headless_ && seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+bool Window::save_screenshot(const std::filesystem::path& file) {
+  SDL_RenderFlush(renderer_->sdl());
+  if (headless_) return IMG_SavePNG(surface_, file.string().c_str()) == 0;
+  const int w = renderer_->width();
+  const int h = renderer_->height();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr) return false;
+  const bool ok = SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, file.string().c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

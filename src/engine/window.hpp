@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/color.hpp"
+#include "engine/event.hpp"
+#include "engine/renderer.hpp"
+#include "engine/view.hpp"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+// The one window of the program: a real frameless SDL window, or a headless one that renders in software onto
+// a surface of the window's size (tests). It owns the current view and runs the frame loop.
+class Window {
+ public:
+  struct Options {
+    int width = 1280;
+    int height = 720;
+    std::string title;
+    bool headless = false;
+  };
+
+  explicit Window(const Options& options);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The window that exists now; views reach it through this.
+  static Window& instance();
+  static bool exists();
+
+  // Synchronous: hides the current view, makes `view` current and shows it. A view replaced inside its own
+  // handler stays alive until the end of the frame.
+  void show_view(ViewPtr view);
+  const ViewPtr& current_view() const { return current_; }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void set_size(int width, int height);
+  void center();
+  void set_mouse_visible(bool visible);
+  bool mouse_visible() const { return mouse_visible_; }
+  void close();
+  bool closed() const { return closed_; }
+  bool headless() const { return headless_; }
+  std::string title() const { return title_; }
+
+  void set_background_color(Color color) { background_ = color; }
+  Color background_color() const { return background_; }
+  // Clears the whole window with the background colour.
+  void clear();
+  Renderer& renderer() { return *renderer_; }
+
+  // Runs frames at 60 Hz with real elapsed time until the window is closed.
+  void run();
+  // One frame: pending events, update with `delta_seconds`, draw, present.
+  void step(double delta_seconds);
+  // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
+  void dispatch(const Event& event);
+
+  // A pause of the whole program (nothing is drawn, no input is handled). Headless windows only record it.
+  void block(double seconds);
+  const std::vector<double>& blocks() const { return blocks_; }
+
+  // Writes what the window shows now as a PNG.
+  bool save_screenshot(const std::filesystem::path& file);
+
+ private:
+  void create_renderer();
+  void destroy_renderer();
+  void poll_events();
+  void draw_frame();
+
+  bool headless_;
+  std::string title_;
+  int width_;
+  int height_;
+  bool closed_ = false;
+  bool mouse_visible_ = true;
+  Color background_{0, 0, 0};
+  SDL_Window* sdl_window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  std::unique_ptr<Renderer> renderer_;
+  ViewPtr current_;
+  std::vector<ViewPtr> retired_;
+  std::vector<double> blocks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "maps/game_map.hpp"
+
+namespace maps {
+
+using MapDictionary = std::map<std::string, GameMap>;
+
+struct MapLoadStep {
+  bool done = false;
+  double progress = 0;  // 0 to 100
+  std::shared_ptr<const MapDictionary> map_list;  // the same dictionary at every step
+};
+
+// Loads the maps of "res/maps" one per call, so that the start screen can draw its progress bar between two
+// maps. Maps are the regular files ending in ".json", named by the file name without it and loaded in plain
+// byte order of their names. A map that cannot be loaded is left out with one line on stderr, and the game runs
+// without it; an empty or missing folder is done at once, with progress 100 and no maps.
+class MapLoader {
+ public:
+  MapLoader() = default;
+  MapLoadStep next();
+
+ private:
+  void list_map_files();
+
+  std::optional<std::deque<std::string>> map_file_names_;  // absent until the first call
+  std::shared_ptr<MapDictionary> map_list_ = std::make_shared<MapDictionary>();
+  std::size_t file_count_ = 0;
+};
+
+// The program's one loader, kept for the whole run.
+MapLoadStep load_maps();
+// Forgets what the program's loader has loaded, so that the next call starts anew (tests run many games).
+void reset_map_loader();
+
+}  // namespace maps

@@ -1,0 +1,236 @@
+#include "views/game_view.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "const.hpp"
+#include "data/game.hpp"
+#include "engine/paths.hpp"
+#include "engine/renderer.hpp"
+#include "engine/window.hpp"
+
+namespace {
+
+bool is_one_of(int key, const std::array<int, 2>& keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+
+bool is_movement_key(int key) {
+  return is_one_of(key, KEY_UP) || is_one_of(key, KEY_DOWN) || is_one_of(key, KEY_LEFT) || is_one_of(key, KEY_RIGHT);
+}
+
+// The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
+std::string room_number_of(const std::string& map_name) { return map_name.size() > 5 ? map_name.substr(5) : ""; }
+
+engine::Window& window() { return engine::Window::instance(); }
+
+}  // namespace
+
+GameView::GameView(std::shared_ptr<const maps::MapDictionary> maps)
+    : map_list(std::move(maps)),
+      player_sprite(std::make_shared<Player>(gd.get_avatar())),
+      camera_sprites(window().width(), window().height()),
+      camera_gui(window().width(), window().height()),
+      egg(ACCESS_SEQUENCE),
+      laser_sound(engine::resolve_resource(":sounds:laser.wav")),
+      door_open_sound(engine::resolve_resource(":sounds:door_open.wav")),
+      door_close_sound(engine::resolve_resource(":sounds:door_close.wav")),
+      book_sound(engine::resolve_resource(":sounds:book.wav")) {
+  window().set_background_color(ALMOND);
+  title.bold = true;
+  title.color = TEXT_COLOR;
+  title.size = gd.scale(FONT_SIZE_H2);
+}
+
+void GameView::setup() {
+  player_sprite = std::make_shared<Player>(gd.get_avatar());
+  switch_map(std::string(STARTING_MAP), STARTING_X, STARTING_Y);
+}
+
+void GameView::switch_map(const std::string& map_name, int column, int row) {
+  const auto found = map_list->find(map_name);
+  if (found == map_list->end()) {
+    // A door to a map that is not there leaves the player where it stands.
+    std::fprintf(stderr, "Karte fehlt: %s\n", map_name.c_str());
+    return;
+  }
+  cur_map_name = map_name;
+  my_map = &found->second;
+  window().set_background_color(my_map->background_color);
+
+  player_sprite->center_x = static_cast<float>(column * SPRITE_SIZE + SPRITE_SIZE / 2);
+  player_sprite->center_y = static_cast<float>((my_map->map_size.second - row) * SPRITE_SIZE - SPRITE_SIZE / 2);
+  scroll_to_player(1.0);
+
+  player_sprite_list.clear();
+  player_sprite_list.append(player_sprite);
+  setup_physics();
+  clear_direction_flags();
+}
+
+void GameView::setup_physics() {
+  static const engine::SpriteList no_walls;
+  const auto walls = my_map->scene.get(maps::WALL_LIST);
+  physics_engine = std::make_unique<engine::PhysicsEngineSimple>(player_sprite, walls ? *walls : no_walls);
+}
+
+void GameView::scroll_to_player(double factor) {
+  camera_sprites.move_to(player_sprite->center_x - static_cast<float>(window().width()) / 2.0f,
+                         player_sprite->center_y - static_cast<float>(window().height()) / 2.0f, factor);
+}
+
+void GameView::on_update(double delta_seconds) {
+  if (!physics_engine) return;
+
+  dauer += delta_seconds;
+  if (dauer > 3.0) {
+    input.clear();
+    dauer = 0.0;
+  }
+
+  player_sprite->change_x = 0;
+  player_sprite->change_y = 0;
+  message.clear();
+  apply_movement_flags();
+  clamp_player_to_map();
+  physics_engine->update();
+  player_sprite_list.update(delta_seconds);
+
+  // A door into another map ends the update: the rest would test the new position against the old map.
+  if (check_doors()) return;
+}
+
+void GameView::apply_movement_flags() {
+  const int vertical = (up_pressed ? 1 : 0) - (down_pressed ? 1 : 0);
+  const int horizontal = (right_pressed ? 1 : 0) - (left_pressed ? 1 : 0);
+  // Opposite keys cancel, and three or four keys cancel the pair they complete.
+  const bool pair_cancelled = (up_pressed && down_pressed) || (left_pressed && right_pressed);
+  if (pair_cancelled) return;
+  const bool diagonal = vertical != 0 && horizontal != 0;
+  const float speed = diagonal ? static_cast<float>(MOVEMENT_SPEED / 1.5) : static_cast<float>(MOVEMENT_SPEED);
+  player_sprite->change_x = static_cast<float>(horizontal) * speed;
+  player_sprite->change_y = static_cast<float>(vertical) * speed;
+}
+
+void GameView::clamp_player_to_map() {
+  const auto width = static_cast<float>(my_map->map_size.first * SPRITE_SIZE);
+  const auto height = static_cast<float>(my_map->map_size.second * SPRITE_SIZE);
+  player_sprite->center_x = std::clamp(player_sprite->center_x, 0.0f, width);
+  player_sprite->center_y = std::clamp(player_sprite->center_y, 0.0f, height);
+}
+
+bool GameView::check_doors() {
+  const auto layer = my_map->map_layers.find("doors");
+  if (layer == my_map->map_layers.end()) {
+    scroll_to_player();
+    return false;
+  }
+  const auto doors = engine::check_for_collision_with_list(*player_sprite, *layer->second);
+  if (doors.empty()) {
+    scroll_to_player();
+    return false;
+  }
+  const engine::Properties& door = doors.front()->properties;
+  const auto next_map = engine::get_string(door, "next_map");
+  const auto start_x = engine::get_int(door, "start_x");
+  const auto start_y = engine::get_int(door, "start_y");
+  if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
+
+  if (*next_map != "city" && !gd.has_room_key(room_number_of(*next_map))) {
+    message = "Du hast keinen Schlüssel!";
+    return false;
+  }
+  if (map_list->find(*next_map) == map_list->end()) return false;
+  play(*next_map == "city" ? door_close_sound : door_open_sound);
+  switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
+  return true;
+}
+
+void GameView::on_draw() {
+  window().clear();
+  if (my_map != nullptr) window().set_background_color(my_map->background_color);
+
+  engine::Renderer& renderer = window().renderer();
+  camera_sprites.update();
+  camera_sprites.use(renderer);
+  if (my_map != nullptr) my_map->scene.draw(renderer);
+  player_sprite_list.draw(renderer);
+  if (!message.empty()) draw_bubble(message);
+  if (!hint_message.empty() && hint_show > 0) draw_bubble(hint_message);
+  camera_gui.use(renderer);
+}
+
+void GameView::draw_bubble(const std::string& text) {
+  const engine::TextSize size = engine::measure_text(text, title);
+  const float w = static_cast<float>(size.width);
+  const float h = static_cast<float>(size.height) * 1.2f;
+  const float x = player_sprite->center_x;
+  const float y = player_sprite->center_y;
+  engine::Renderer& renderer = window().renderer();
+  renderer.fill_rect({x, y, w, h}, ALMOND);
+  const engine::Texture texture = engine::render_text(text, title);
+  const auto text_h = static_cast<float>(texture.height());
+  renderer.draw_texture(texture, {x, y + h / 2 - text_h / 2, static_cast<float>(texture.width()), text_h});
+}
+
+void GameView::on_key_press(int key, int modifiers) {
+  if (is_one_of(key, KEY_UP)) {
+    up_pressed = true;
+  } else if (is_one_of(key, KEY_DOWN)) {
+    down_pressed = true;
+  } else if (is_one_of(key, KEY_LEFT)) {
+    left_pressed = true;
+  } else if (is_one_of(key, KEY_RIGHT)) {
+    right_pressed = true;
+  } else if ((modifiers & engine::mod::CTRL) != 0 && key >= engine::key::NUM_1 && key <= engine::key::NUM_9) {
+    jump_to_house_door(key - engine::key::NUM_0);
+  }
+}
+
+void GameView::jump_to_house_door(int house_number) {
+  if (my_map == nullptr) return;
+  const auto layer = my_map->map_layers.find("doors");
+  if (layer == my_map->map_layers.end()) return;
+  char target[16];
+  std::snprintf(target, sizeof target, "room_%02d", house_number);
+  const engine::Sprite* chosen = nullptr;
+  for (const auto& door : *layer->second) {
+    if (engine::get_string(door->properties, "next_map") == target) chosen = door.get();
+  }
+  if (chosen == nullptr) return;
+  player_sprite->center_x = chosen->center_x;
+  player_sprite->center_y = chosen->center_y - 2 * SPRITE_SIZE;
+}
+
+void GameView::on_key_release(int key, int /*modifiers*/) {
+  if (is_movement_key(key)) {
+    input.clear();
+    if (is_one_of(key, KEY_UP)) up_pressed = false;
+    if (is_one_of(key, KEY_DOWN)) down_pressed = false;
+    if (is_one_of(key, KEY_LEFT)) left_pressed = false;
+    if (is_one_of(key, KEY_RIGHT)) right_pressed = false;
+  } else if (key >= engine::key::NUM_0 && key <= engine::key::Z) {
+    dauer = 0.0;
+    input += std::to_string(key);
+  }
+  if (hint_show > 0) --hint_show;
+}
+
+void GameView::on_show_view() {
+  window().set_mouse_visible(false);
+  player_sprite->set_avatar(gd.get_avatar());
+}
+
+void GameView::on_hide_view() {
+  window().set_mouse_visible(true);
+  // A key released while another screen is current must not leave the avatar walking on its own.
+  clear_direction_flags();
+}
+
+void GameView::on_resize(int width, int height) {
+  camera_sprites.resize(width, height);
+  camera_gui.resize(width, height);
+}
+
+void GameView::play(const engine::Sound& sound) const { sound.play(static_cast<float>(gd.get_volume()) / 100.0f); }
+
+void GameView::clear_direction_flags() { up_pressed = down_pressed = left_pressed = right_pressed = false; }

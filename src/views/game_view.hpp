@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "const.hpp"
+#include "engine/camera.hpp"
+#include "engine/physics.hpp"
+#include "engine/sound.hpp"
+#include "engine/sprite_list.hpp"
+#include "engine/text.hpp"
+#include "engine/view.hpp"
+#include "maps/map_loader.hpp"
+#include "sprites/player.hpp"
+
+// The screen on which the learner walks the avatar over the maps. Each update moves the player and then runs the
+// trigger checks of the current map; messages for the learner appear in a bubble at the player.
+class GameView : public engine::View {
+ public:
+  explicit GameView(std::shared_ptr<const maps::MapDictionary> maps);
+
+  void setup() override;
+  void switch_map(const std::string& map_name, int column, int row);
+  void setup_physics();
+  void scroll_to_player(double factor = CAMERA_SPEED);
+
+  void on_update(double delta_seconds) override;
+  void on_draw() override;
+  void on_key_press(int key, int modifiers) override;
+  void on_key_release(int key, int modifiers) override;
+  void on_show_view() override;
+  void on_hide_view() override;
+  void on_resize(int width, int height) override;
+
+  std::shared_ptr<const maps::MapDictionary> map_list;
+  std::string cur_map_name;
+  const maps::GameMap* my_map = nullptr;
+  std::shared_ptr<Player> player_sprite;
+  engine::SpriteList player_sprite_list;
+  std::unique_ptr<engine::PhysicsEngineSimple> physics_engine;
+  bool up_pressed = false;
+  bool down_pressed = false;
+  bool left_pressed = false;
+  bool right_pressed = false;
+  std::string message;
+  std::string hint_message;
+  int hint_show = 0;
+  engine::TextStyle title;
+  engine::Camera camera_sprites;
+  engine::Camera camera_gui;
+  std::string input;
+  double dauer = 0.0;
+  std::string egg;
+  engine::Sound laser_sound;
+  engine::Sound door_open_sound;
+  engine::Sound door_close_sound;
+  engine::Sound book_sound;
+
+ private:
+  void apply_movement_flags();
+  void clamp_player_to_map();
+  // Returns true when the player went through a door into another map.
+  bool check_doors();
+  void draw_bubble(const std::string& text);
+  void jump_to_house_door(int house_number);
+  void play(const engine::Sound& sound) const;
+  void clear_direction_flags();
+};

@@ -1,0 +1,29 @@
+#include "views/main_window.hpp"
+
+#include <stdexcept>
+
+#include "const.hpp"
+#include "data/game.hpp"
+#include "engine/paths.hpp"
+#include "views/start_view.hpp"
+
+MainWindow::MainWindow(bool headless)
+    : engine::Window(Options{SCREEN_WIDTH, SCREEN_HEIGHT, std::string(SCREEN_TITLE), headless}) {
+  engine::register_resource_location("maps", GameData::get_abs_path("res/maps"));
+  engine::register_resource_location("sounds", GameData::get_abs_path("res/sounds"));
+}
+
+MainWindow& MainWindow::get() {
+  auto* window = dynamic_cast<MainWindow*>(&engine::Window::instance());
+  if (window == nullptr) throw std::logic_error("the window is not the game window");
+  return *window;
+}
+
+std::unique_ptr<MainWindow> open_main_window(bool headless) {
+  auto window = std::make_unique<MainWindow>(headless);
+  window->center();
+  window->start_view = std::make_shared<StartView>();
+  window->start_view->setup();
+  window->show_view(window->start_view);
+  return window;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/window.hpp"
+
+class StartView;
+class GameView;
+
+// The application window: the one engine window plus the two long-lived screens that other screens return to.
+class MainWindow : public engine::Window {
+ public:
+  explicit MainWindow(bool headless = false);
+
+  // The window that exists now.
+  static MainWindow& get();
+
+  std::shared_ptr<StartView> start_view;  // for the whole run
+  std::shared_ptr<GameView> game_view;    // the world of the current game
+};
+
+// The start-up sequence: window, centred, start screen set up and shown. The caller runs the frame loop.
+std::unique_ptr<MainWindow> open_main_window(bool headless);

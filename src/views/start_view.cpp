@@ -1,0 +1,133 @@
+#include "views/start_view.hpp"
+
+#include <algorithm>
+
+#include "const.hpp"
+#include "data/game.hpp"
+#include "engine/keys.hpp"
+#include "engine/renderer.hpp"
+#include "gui/flat_button.hpp"
+#include "gui/input_text.hpp"
+#include "gui/label.hpp"
+#include "gui/screen_parts.hpp"
+#include "views/delete_view.hpp"
+#include "views/game_view.hpp"
+#include "views/main_window.hpp"
+#include "views/player_grid.hpp"
+
+namespace {
+
+MainWindow& window() { return MainWindow::get(); }
+
+engine::FRect design_rect(int x, int y, int w, int h) {
+  return {static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)), static_cast<float>(gd.scale(w)),
+          static_cast<float>(gd.scale(h))};
+}
+
+std::shared_ptr<gui::Label> heading_label(const std::string& text, const engine::FRect& rect, engine::Align align) {
+  return std::make_shared<gui::Label>(text, rect, gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, align);
+}
+
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::string accepted_player_name(const std::string& typed) {
+  std::string name;
+  std::copy_if(typed.begin(), typed.end(), std::back_inserter(name), [](char c) { return !is_line_break(c); });
+  const auto first = name.find_first_not_of(" \t\v\f");
+  if (first == std::string::npos) return {};
+  name = name.substr(first, name.find_last_not_of(" \t\v\f") - first + 1);
+  if (name.find_first_of("/\\") != std::string::npos || !GameData::is_valid_player_name(name)) return {};
+  return name;
+}
+
+StartView::StartView() { setup(); }
+
+void StartView::setup() {
+  players = list_players();
+  create_ui();
+}
+
+void StartView::create_ui() {
+  manager.clear();
+
+  manager.add(gui::make_title_bar("Starte Funkelwerk", window().width(), gd.scale(670), gd.scale(30),
+                                  gd.scale(FONT_SIZE_H1)));
+  manager.add(heading_label("Gib deinen Namen ein:", design_rect(20, 600, 290, 30), engine::Align::Left));
+  input_text = std::make_shared<gui::InputText>(design_rect(340, 600, 290, 30), gd.scale(FONT_SIZE_H2));
+  manager.add(input_text);
+
+  if (!players.empty()) {
+    manager.add(heading_label("Oder klicke auf einen vorhandenen Spieler, um das Spiel zu starten.",
+                              design_rect(20, 550, 1240, 30), engine::Align::Left));
+    add_player_buttons(manager, players, 500, [this](const gui::ClickEvent& event) { on_click(event); });
+    auto delete_button = gui::make_standard_button("Einen Spieler löschen...", design_rect(500, 200, 280, 40),
+                                                   gd.scale(FONT_SIZE));
+    delete_button->on_click = [this](const gui::ClickEvent& event) { on_click_del_game(event); };
+    manager.add(delete_button);
+  }
+  // The hint's box starts at x 20 but is as wide as the canvas, so its text is centred on x 660.
+  manager.add(heading_label("Drücke die Taste 'F1' für eine kurze Anleitung.", design_rect(20, 100, 1280, 30),
+                            engine::Align::Center));
+}
+
+void StartView::on_show_view() {
+  create_ui();
+  manager.enable();
+  window().set_background_color(ALMOND);
+  input_text->set_focus(true);
+  window().renderer().reset_viewport();
+}
+
+void StartView::on_hide_view() { manager.disable(); }
+
+void StartView::on_draw() {
+  window().clear();
+  if (!done) draw_bar();
+  started = true;
+  manager.draw(window().renderer());
+}
+
+void StartView::draw_bar() {
+  // Window pixels, not design units: a thin bar at the bottom of the window.
+  engine::Renderer& renderer = window().renderer();
+  const auto width = static_cast<float>(window().width());
+  if (progress < 100) renderer.fill_rect({0, 10, width, 20}, engine::BLACK);
+  renderer.fill_rect({0, 10, width * static_cast<float>(progress) / 100.0f, 20}, engine::WHITE);
+}
+
+void StartView::on_update(double /*delta_seconds*/) {
+  if (!started || done) return;
+  const maps::MapLoadStep step = maps::load_maps();
+  done = step.done;
+  progress = step.progress;
+  map_list = step.map_list;
+}
+
+void StartView::on_key_press(int key, int /*modifiers*/) {
+  if ((key != engine::key::RETURN && key != engine::key::KP_ENTER) || !done) return;
+  const std::string name = accepted_player_name(input_text->text());
+  if (!name.empty()) start_game(name);
+}
+
+void StartView::on_click(const gui::ClickEvent& event) {
+  if (done) start_game(event.source->label_text());
+}
+
+void StartView::on_click_del_game(const gui::ClickEvent& /*event*/) {
+  window().show_view(std::make_shared<DeleteView>());
+}
+
+void StartView::start_game(const std::string& player_name) {
+  gd.init_player(player_name);
+  // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
+  window().game_view = std::make_shared<GameView>(map_list);
+  window().game_view->setup();
+  const int w = gd.scale(SCREEN_WIDTH);
+  const int h = gd.scale(SCREEN_HEIGHT);
+  window().set_size(w, h);
+  window().center();
+  window().game_view->on_resize(w, h);
+  window().show_view(window().game_view);
+}

@@ -1,0 +1,130 @@
+#include "harness/harness.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "data/game.hpp"
+#include "engine/paths.hpp"
+#include "engine/random.hpp"
+#include "engine/texture.hpp"
+#include "gui/screen_view.hpp"
+#include "maps/map_loader.hpp"
+
+namespace testing_support {
+
+Harness::Harness(const std::filesystem::path& root, std::uint64_t seed) : data_("funkelwerk-data") {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+  engine::set_app_root(root);
+  engine::audio::init(true);
+  engine::audio::clear_log();
+  engine::rng().seed(seed);
+  gd.reset();
+  maps::reset_map_loader();
+  window_ = open_main_window(true);
+}
+
+Harness::~Harness() {
+  window_.reset();
+  gd.reset();
+  maps::reset_map_loader();
+  engine::Texture::clear_cache();
+}
+
+engine::View* Harness::view() const { return window_->current_view().get(); }
+
+void Harness::press(int key, int modifiers) {
+  engine::Event e;
+  e.type = engine::EventType::KeyPress;
+  e.key = key;
+  e.modifiers = modifiers;
+  window_->dispatch(e);
+}
+
+void Harness::release(int key, int modifiers) {
+  engine::Event e;
+  e.type = engine::EventType::KeyRelease;
+  e.key = key;
+  e.modifiers = modifiers;
+  window_->dispatch(e);
+}
+
+void Harness::tap(int key, int modifiers) {
+  press(key, modifiers);
+  release(key, modifiers);
+}
+
+void Harness::type(const std::string& text) {
+  engine::Event e;
+  e.type = engine::EventType::TextInput;
+  e.text = text;
+  window_->dispatch(e);
+}
+
+void Harness::click(float x, float y) {
+  engine::Event e;
+  e.type = engine::EventType::MousePress;
+  e.x = x;
+  e.y = y;
+  e.button = engine::MOUSE_LEFT;
+  window_->dispatch(e);
+  e.type = engine::EventType::MouseRelease;
+  window_->dispatch(e);
+}
+
+void Harness::click_design(float x, float y) {
+  click(static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)));
+}
+
+namespace {
+gui::Widget* find_label(engine::View* view, const std::string& label) {
+  auto* screen = dynamic_cast<gui::ScreenView*>(view);
+  return screen == nullptr ? nullptr : screen->ui().find_by_label(label);
+}
+}  // namespace
+
+bool Harness::click_label(const std::string& label) {
+  const gui::Widget* widget = find_label(view(), label);
+  if (widget == nullptr) return false;
+  const engine::FRect r = widget->rect();
+  click(r.x + r.w / 2, r.y + r.h / 2);
+  return true;
+}
+
+bool Harness::has_label(const std::string& label) const { return find_label(view(), label) != nullptr; }
+
+void Harness::scroll(float x, float y, float steps) {
+  engine::Event e;
+  e.type = engine::EventType::MouseScroll;
+  e.x = x;
+  e.y = y;
+  e.dy = steps;
+  window_->dispatch(e);
+}
+
+void Harness::frames(int count, double step_seconds) {
+  for (int i = 0; i < count && !window_->closed(); ++i) window_->step(step_seconds);
+}
+
+const std::vector<engine::SoundLogEntry>& Harness::sounds() const { return engine::audio::log(); }
+
+int Harness::plays_of(const std::string& file_name) const {
+  int count = 0;
+  for (const auto& entry : sounds()) count += entry.action == "play" && entry.file == file_name ? 1 : 0;
+  return count;
+}
+
+void Harness::clear_sounds() { engine::audio::clear_log(); }
+
+std::filesystem::path Harness::player_file(const std::string& name) const {
+  return data_.path() / "Funkelwerk" / (name + ".player");
+}
+
+nlohmann::ordered_json Harness::read_player(const std::string& name) const {
+  std::ifstream in(player_file(name));
+  return nlohmann::ordered_json::parse(in, nullptr, false);
+}
+
+bool Harness::screenshot(const std::filesystem::path& file) { return window_->save_screenshot(file); }
+
+}  // namespace testing_support
