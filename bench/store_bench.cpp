@@ -53,12 +53,20 @@ void BM_LoadExistingPlayer(benchmark::State& state) {
   const FullWorld world;
   for (auto _ : state) gd.init_player("Bench");
 }
-BENCHMARK(BM_LoadExistingPlayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_LoadExistingPlayer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 void BM_AdjustGameData(benchmark::State& state) {
   const FullWorld world;
   for (auto _ : state) gd.adjust_game_data();
 }
-BENCHMARK(BM_AdjustGameData)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_AdjustGameData)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace

@@ -71,7 +71,9 @@ void keep_broken_player_file(const fs::path& file, const std::string& error) {
   }
 }
 
-std::string two_digits(int number) { return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)}; }
+std::string two_digits(int number) {
+  return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+}
 
 // What the store needs of a book file: whether it exists and, when it lists tasks, how many. Each file is
 // read once per sync, so a broken one is reported once.

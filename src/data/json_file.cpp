@@ -15,7 +15,9 @@ JsonFileContents read_json_file(const fs::path& file) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
     auto parsed = nlohmann::ordered_json::parse(text);
-    if (!parsed.is_object()) return {std::nullopt, std::string("top level is ") + parsed.type_name() + ", not an object"};
+    if (!parsed.is_object()) {
+      return {std::nullopt, std::string("top level is ") + parsed.type_name() + ", not an object"};
+    }
     return {std::move(parsed), {}};
   } catch (const nlohmann::json::exception& e) {  // also the range error of a number like 1e999
     return {std::nullopt, e.what()};

@@ -97,6 +97,9 @@ void GameView::on_update(double delta_seconds) {
 
   // A door into another map ends the update: the rest would test the new position against the old map.
   if (check_doors()) return;
+  // The checks after the doors follow the player with the camera when nothing else happens, so the camera
+  // keeps following while the player stands on a locked door.
+  scroll_to_player();
 }
 
 void GameView::apply_movement_flags() {

@@ -6,6 +6,7 @@
 #include "data/game.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
+#include "gui/border.hpp"
 #include "gui/flat_button.hpp"
 #include "gui/input_text.hpp"
 #include "gui/label.hpp"
@@ -56,7 +57,7 @@ void StartView::create_ui() {
                                   gd.scale(FONT_SIZE_H1)));
   manager.add(heading_label("Gib deinen Namen ein:", design_rect(20, 600, 290, 30), engine::Align::Left));
   input_text = std::make_shared<gui::InputText>(design_rect(340, 600, 290, 30), gd.scale(FONT_SIZE_H2));
-  manager.add(input_text);
+  manager.add(std::make_shared<gui::Border>(input_text, 1));
 
   if (!players.empty()) {
     manager.add(heading_label("Oder klicke auf einen vorhandenen Spieler, um das Spiel zu starten.",

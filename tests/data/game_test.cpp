@@ -213,7 +213,8 @@ TEST_F(GameDataTest, TaskOperationsGrowArraysAndSaveAtOnce) {
   EXPECT_EQ(player_file("Anna")["books"]["03"]["02"], Json::parse("[true, false, false]"));
   gd.init_book("03", "02", 4);
   gd.init_book("04", "01");
-  EXPECT_EQ(player_file("Anna")["books"], Json::parse(R"({"03": {"02": [true, false, false, false]}, "04": {"01": []}})"));
+  EXPECT_EQ(player_file("Anna")["books"],
+            Json::parse(R"({"03": {"02": [true, false, false, false]}, "04": {"01": []}})"));
 
   gd.set_task("03", "02", -1);
   EXPECT_EQ(gd.get_books()["03"]["02"].size(), 4u);

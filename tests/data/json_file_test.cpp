@@ -36,7 +36,8 @@ TEST(JsonFile, AbsentFileIsNothingAndSilent) {
 
 TEST(JsonFile, UnusableFileIsNothingWithOneLineNamingIt) {
   TempDir dir;
-  const std::vector<std::string> contents = {"", "{\"a\": ", "[1, 2]", "\"text\"", "42", "{\"a\": 1e999}", "{\"a\": 1} x"};
+  const std::vector<std::string> contents = {
+      "", "{\"a\": ", "[1, 2]", "\"text\"", "42", "{\"a\": 1e999}", "{\"a\": 1} x"};
   for (const auto& text : contents) {
     SCOPED_TRACE(text);
     write_text(dir.path() / "broken.json", text);

@@ -79,9 +79,10 @@ TEST_F(StartScreen, RefusesEmptyNamesAndNamesWithSlashes) {
   finish_loading(harness);
   for (const std::string& typed : std::vector<std::string>{"   ", "\n", "a/b", "a\\b", std::string(300, 'x')}) {
     start().input_text->set_text(typed);
+    const std::string shown = start().input_text->text();
     harness.tap(engine::key::RETURN);
     EXPECT_EQ(harness.view(), harness.window().start_view.get()) << "refused: " << typed;
-    EXPECT_EQ(start().input_text->text(), typed) << "the field keeps its text";
+    EXPECT_EQ(start().input_text->text(), shown) << "the field keeps its text";
   }
   EXPECT_TRUE(list_players().empty());
 }
