@@ -45,7 +45,9 @@ void BM_LoadAllMaps(benchmark::State& state) {
     for (const fs::path& file : files) {
       try {
         benchmark::DoNotOptimize(maps::load_map(file));
-      } catch (const maps::MapLoadError&) {
+      } catch (const maps::MapLoadError& e) {
+        state.SkipWithError(e.what());
+        return;
       }
     }
   }

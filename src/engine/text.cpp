@@ -146,14 +146,15 @@ RichTextLayout::RichTextLayout(const std::vector<RichParagraph>& paragraphs, int
   }
   if (!has_text || content_height_ <= 0) return;
 
+  const int canvas_width = std::min(width_, MAX_TEXTURE_EDGE);
   const int height = std::min(content_height_, MAX_TEXTURE_EDGE);
   detail::Canvas& canvas = detail::shared_canvas();
-  cairo_t* cr = canvas.begin(width_, height);
+  cairo_t* cr = canvas.begin(canvas_width, height);
   for (std::size_t i = 0; i < layouts.size() && paragraph_tops[i] < height; ++i) {
     cairo_move_to(cr, 0, paragraph_tops[i]);
     pango_cairo_show_layout(cr, layouts[i].get());
   }
-  texture_ = Texture::from_pixels(width_, height, canvas.finish());
+  texture_ = Texture::from_pixels(canvas_width, height, canvas.finish());
 }
 
 }  // namespace engine

@@ -28,8 +28,11 @@ struct TextSize {
 };
 
 // Plain text in one style. wrap_width < 0: one line per line break, no wrapping; otherwise words wrap at that
-// width in pixels and `align` places each line. Results are cached by text, style, width and alignment, so
-// asking again costs a lookup and nothing is laid out twice.
+// width in pixels (a word longer than it breaks between characters) and `align` places each line. The measured
+// size is that of the text itself; a rendered texture is as high as the text and as wide as the text, or as
+// wrap_width when wrapping, so that the alignment shows. Results are cached (least recently used go first) by
+// text, style, width and alignment: asking again costs a lookup, returns the same texture, and nothing is laid
+// out twice. Empty text renders to an empty texture but measures one line high.
 TextSize measure_text(const std::string& text, const TextStyle& style, int wrap_width = -1);
 Texture render_text(const std::string& text, const TextStyle& style, int wrap_width = -1, Align align = Align::Left);
 

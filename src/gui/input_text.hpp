@@ -14,7 +14,8 @@ namespace gui {
 // takes the focus away. While focused it takes typed text (inserted at the caret, which moves by whole
 // characters), Backspace, Delete, Left, Right, Home and End, and the key presses of printable characters, which
 // arrive again as typed text; everything else, Enter included, is left to the screen. A text longer than the
-// field scrolls so that the caret stays visible.
+// field scrolls so that the caret stays visible. The caret is drawn steadily, without blinking, so that a
+// screen looks the same in every frame (and in every screenshot).
 class InputText : public Widget {
  public:
   InputText(engine::FRect rect, double font_size, engine::Color text_color = engine::BLACK,

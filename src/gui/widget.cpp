@@ -9,6 +9,7 @@ namespace gui {
 void Widget::add(std::shared_ptr<Widget> child) {
   if (!child || child.get() == this) return;
   if (child->parent_ != nullptr) child->parent_->remove(child.get());
+  if (child->owner_ != nullptr) child->owner_->remove(child.get());
   child->parent_ = this;
   children_.push_back(child);
   on_child_added(*child);

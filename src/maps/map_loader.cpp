@@ -25,21 +25,23 @@ void MapLoader::list_map_files() {
   std::error_code ec;
   for (fs::directory_iterator it(maps_folder(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string file_name = it->path().filename().string();
-    if (file_name.ends_with(MAP_SUFFIX) && it->is_regular_file(ec)) {
+    std::error_code entry_ec;  // an entry that cannot be examined (a dangling link) is no map
+    if (file_name.ends_with(MAP_SUFFIX) && it->is_regular_file(entry_ec)) {
       names.push_back(file_name.substr(0, file_name.size() - MAP_SUFFIX.size()));
     }
   }
   if (ec) std::cerr << maps_folder().string() << ": cannot list the maps, " << ec.message() << '\n';
   std::sort(names.begin(), names.end());
   file_count_ = names.size();
-  map_file_names_.emplace(names.begin(), names.end());
+  map_file_names_.assign(names.begin(), names.end());
+  listed_ = true;
 }
 
 MapLoadStep MapLoader::next() {
-  if (!map_file_names_) list_map_files();
-  if (!map_file_names_->empty()) {
-    const std::string name = map_file_names_->front();
-    map_file_names_->pop_front();
+  if (!listed_) list_map_files();
+  if (!map_file_names_.empty()) {
+    const std::string name = map_file_names_.front();
+    map_file_names_.pop_front();
     const fs::path file = maps_folder() / (name + MAP_SUFFIX);
     try {
       map_list_->insert_or_assign(name, load_map(file));
@@ -49,9 +51,9 @@ MapLoadStep MapLoader::next() {
       std::cerr << "map skipped: " << file.string() << ": " << e.what() << '\n';
     }
   }
-  const std::size_t remaining = map_file_names_->size();
-  const double progress =
-      file_count_ == 0 ? 100.0 : 100.0 * static_cast<double>(file_count_ - remaining) / static_cast<double>(file_count_);
+  const std::size_t remaining = map_file_names_.size();
+  const auto count = static_cast<double>(file_count_);
+  const double progress = file_count_ == 0 ? 100.0 : 100.0 * (count - static_cast<double>(remaining)) / count;
   return {remaining == 0, progress, map_list_};
 }
 

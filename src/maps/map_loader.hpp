@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "maps/game_map.hpp"
@@ -31,7 +30,8 @@ class MapLoader {
  private:
   void list_map_files();
 
-  std::optional<std::deque<std::string>> map_file_names_;  // absent until the first call
+  bool listed_ = false;  // the folder is listed by the first call
+  std::deque<std::string> map_file_names_;  // still to be loaded, in order
   std::shared_ptr<MapDictionary> map_list_ = std::make_shared<MapDictionary>();
   std::size_t file_count_ = 0;
 };

@@ -146,7 +146,9 @@ class LayerReader {
 
 TiledMap read_map(const Json& map, const std::filesystem::path& folder, double scaling) {
   const std::string orientation = require_string(map, "orientation");
-  if (orientation != "orthogonal") throw TiledFormatError(orientation + " maps are not supported, only orthogonal ones");
+  if (orientation != "orthogonal") {
+    throw TiledFormatError(orientation + " maps are not supported, only orthogonal ones");
+  }
   if (optional_bool(map, "infinite", false)) throw TiledFormatError("infinite maps are not supported");
 
   TiledMap result;

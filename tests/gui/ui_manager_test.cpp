@@ -102,6 +102,20 @@ TEST_F(UIManagerTest, RemovingANestedWidgetThroughTheManagerTakesItFromItsParent
   EXPECT_EQ(child->parent(), nullptr);
 }
 
+TEST_F(UIManagerTest, AWidgetMovedIntoAParentLeavesTheManagersTopLevel) {
+  std::vector<std::string> journal;
+  auto parent = std::make_shared<Recorder>("parent", journal);
+  auto moved = std::make_shared<Recorder>("moved", journal);
+  manager.add(moved);
+  manager.add(parent);
+  parent->add(moved);
+
+  EXPECT_EQ(manager.widgets(), (std::vector<gui::WidgetPtr>{parent}));
+  EXPECT_EQ(moved->manager(), &manager);
+  manager.on_event(key(engine::key::A));
+  EXPECT_EQ(journal, (std::vector<std::string>{"parent", "moved"}));  // offered once, through its parent
+}
+
 TEST_F(UIManagerTest, AHandlerThatClearsTheManagerEndsTheOfferSafely) {
   std::vector<std::string> journal;
   manager.add(std::make_shared<Recorder>("beneath", journal));
