@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/text.hpp"
 #include "engine/window.hpp"
 #include "gui/border.hpp"
 #include "gui/input_text.hpp"
@@ -57,5 +58,23 @@ void BM_BuildAndDrawScreenWithFreshTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndDrawScreenWithFreshTexts)->Unit(benchmark::kMicrosecond);
+
+// A long book text: 40 paragraphs of 50 words with bold and headed runs, laid out and rasterised in one go.
+void BM_LayOutRichTextOf2000Words(benchmark::State& state) {
+  std::vector<engine::RichParagraph> paragraphs;
+  for (int p = 0; p < 40; ++p) {
+    std::string words;
+    for (int w = 0; w < 45; ++w) words += "Wörter ";
+    paragraphs.push_back({{{"Kapitel " + std::to_string(p) + " ", {.size = 16, .bold = true}},
+                           {words, {.size = 12}},
+                           {"fett und kursiv", {.size = 12, .bold = true, .italic = true}}},
+                          p % 5 == 0 ? engine::Align::Center : engine::Align::Left});
+  }
+  for (auto _ : state) {
+    const engine::RichTextLayout layout(paragraphs, 1000);
+    benchmark::DoNotOptimize(layout.content_height());
+  }
+}
+BENCHMARK(BM_LayOutRichTextOf2000Words)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -67,9 +67,18 @@ fs::path write_city_sized_map() {
     return nlohmann::json{{"type", "tilelayer"}, {"name", name}, {"width", WIDTH}, {"height", HEIGHT}, {"data", data}};
   };
   const nlohmann::json map{
-      {"orientation", "orthogonal"}, {"width", WIDTH},  {"height", HEIGHT}, {"tilewidth", 32}, {"tileheight", 32},
-      {"tilesets", {{{"firstgid", 1}, {"image", (SOURCE_ROOT / "tests/fixtures/maps/tiles/tiles.png").string()},
-                     {"tilewidth", 32}, {"tileheight", 32}, {"tilecount", 4}, {"columns", 2}}}},
+      {"orientation", "orthogonal"},
+      {"width", WIDTH},
+      {"height", HEIGHT},
+      {"tilewidth", 32},
+      {"tileheight", 32},
+      {"tilesets",
+       {{{"firstgid", 1},
+         {"image", (SOURCE_ROOT / "tests/fixtures/maps/tiles/tiles.png").string()},
+         {"tilewidth", 32},
+         {"tileheight", 32},
+         {"tilecount", 4},
+         {"columns", 2}}}},
       {"layers", {layer("ground", 100), layer("deco", 60), layer("blocking", 40), layer("roof", 25)}}};
   const fs::path file = fs::temp_directory_path() / "funkelwerk_bench_city.json";
   std::ofstream(file) << map.dump();

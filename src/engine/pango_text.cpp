@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace engine::detail {
 namespace {
@@ -91,11 +92,12 @@ std::vector<std::uint32_t> Canvas::finish() {
   cairo_surface_destroy(surface_);
   cr_ = nullptr;
   surface_ = nullptr;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  for (int row = 0; row < height_; ++row) {
-    const auto* source = reinterpret_cast<const std::uint32_t*>(buffer_.data() + static_cast<std::size_t>(row) * stride_);
-    std::transform(source, source + width_, pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_, unpremultiply);
-  }
+  // Converted in place in the warm, reused buffer, then copied once: a large fresh vector that is first filled
+  // with zeros costs as much again. ARGB32 rows have no padding (the stride is 4 × width).
+  auto* first = reinterpret_cast<std::uint32_t*>(buffer_.data());
+  std::uint32_t* const last = first + static_cast<std::ptrdiff_t>(width_) * height_;
+  std::transform(first, last, first, unpremultiply);
+  std::vector<std::uint32_t> pixels(first, last);
   return pixels;
 }
 

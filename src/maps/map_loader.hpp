@@ -14,7 +14,7 @@ using MapDictionary = std::map<std::string, GameMap>;
 
 struct MapLoadStep {
   bool done = false;
-  double progress = 0;  // 0 to 100
+  double progress = 0;                            // 0 to 100
   std::shared_ptr<const MapDictionary> map_list;  // the same dictionary at every step
 };
 
@@ -30,7 +30,7 @@ class MapLoader {
  private:
   void list_map_files();
 
-  bool listed_ = false;  // the folder is listed by the first call
+  bool listed_ = false;                     // the folder is listed by the first call
   std::deque<std::string> map_file_names_;  // still to be loaded, in order
   std::shared_ptr<MapDictionary> map_list_ = std::make_shared<MapDictionary>();
   std::size_t file_count_ = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "const.hpp"
-#include "maps/game_map.hpp"
 #include "map_fixtures.hpp"
+#include "maps/game_map.hpp"
 
 namespace {
 
@@ -32,8 +32,8 @@ bool holds(const engine::SpriteList& list, const engine::SpritePtr& sprite) {
 TEST(MapsGameMap, BlockingLayersGoIntoTheWallListDrawnLastAndStayInTheLayers) {
   const GameMap map = load_map(fixture("walls.json"));
   EXPECT_EQ(scene_names(map), (std::vector<std::string>{"ground", "deco", "roof", "wall_list"}));
-  EXPECT_EQ(layer_names(map), (std::vector<std::string>{"blocking", "deco", "ground", "hidden_blocking",
-                                                        "house_blocking", "roof"}));
+  EXPECT_EQ(layer_names(map),
+            (std::vector<std::string>{"blocking", "deco", "ground", "hidden_blocking", "house_blocking", "roof"}));
   EXPECT_EQ(map.map_size, std::make_pair(3, 2));
 
   const auto walls = map.scene.get("wall_list");

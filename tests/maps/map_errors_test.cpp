@@ -3,9 +3,9 @@
 #include <string>
 
 #include "harness/temp_dir.hpp"
+#include "map_fixtures.hpp"
 #include "maps/game_map.hpp"
 #include "maps/map_load_error.hpp"
-#include "map_fixtures.hpp"
 
 namespace {
 
@@ -35,8 +35,7 @@ TEST(MapsErrors, InfiniteAndNonOrthogonalMapsAreRefusedNamingTheFile) {
 
 // A 2 x 1 map over a four-tile tileset whose picture is absent, with the given layer.
 std::string map_with_layer(const std::string& layer, const std::string& extra_header = "") {
-  return R"({"orientation": "orthogonal", "width": 2, "height": 1, "tilewidth": 32, "tileheight": 32,)" +
-         extra_header +
+  return R"({"orientation": "orthogonal", "width": 2, "height": 1, "tilewidth": 32, "tileheight": 32,)" + extra_header +
          R"("tilesets": [{"firstgid": 1, "image": "none.png", "tilewidth": 32, "tileheight": 32,
                            "tilecount": 4, "columns": 2}],
             "layers": [)" +
@@ -55,9 +54,9 @@ std::string object_layer(const std::string& object) {
 TEST(MapsErrors, TheUnbrokenCasesLoad) {
   TempDir dir("funkelwerk-maps");
   const auto file = dir.path() / "fine.json";
-  for (const std::string& json : {map_with_layer(tile_layer(R"("data": [1, 2])")),
-                                  map_with_layer(object_layer(R"({"gid": 1, "x": 0, "y": 0})")),
-                                  map_with_layer("", R"("backgroundcolor": "#a0B0c0",)")}) {
+  for (const std::string& json :
+       {map_with_layer(tile_layer(R"("data": [1, 2])")), map_with_layer(object_layer(R"({"gid": 1, "x": 0, "y": 0})")),
+        map_with_layer("", R"("backgroundcolor": "#a0B0c0",)")}) {
     write_text(file, json);
     EXPECT_EQ(load_error(file), "") << json;
   }
@@ -92,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           "tileheight": 32, "tilesets": [], "layers": []})"},
         BrokenCase{"absurd size", R"({"orientation": "orthogonal", "width": 1000000000000, "height": 1,
                                       "tilewidth": 32, "tileheight": 32, "tilesets": [], "layers": []})"},
-        BrokenCase{"layers not an array", R"({"orientation": "orthogonal", )" + SIZE +
-                                              R"(, "tilesets": [], "layers": {}})"},
+        BrokenCase{"layers not an array",
+                   R"({"orientation": "orthogonal", )" + SIZE + R"(, "tilesets": [], "layers": {}})"},
         BrokenCase{"layer not an object", map_with_layer("3")},
         BrokenCase{"unknown layer type", map_with_layer(R"({"type": "painting", "name": "x"})")},
         BrokenCase{"group without layers", map_with_layer(R"({"type": "group", "name": "g"})")},
@@ -106,27 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad base64", map_with_layer(tile_layer(R"("encoding": "base64", "data": "AQAA*AAC")"))},
         BrokenCase{"base64 of the wrong length",
                    map_with_layer(tile_layer(R"("encoding": "base64", "data": "AQAAAA==")"))},
-        BrokenCase{"corrupt zlib", map_with_layer(tile_layer(
-                                       R"("encoding": "base64", "compression": "zlib", "data": "AQAAAAIAAAA=")"))},
-        BrokenCase{"truncated gzip", map_with_layer(tile_layer(
-                                         R"("encoding": "base64", "compression": "gzip", "data": "H4sIAAAAAAAC")"))},
-        BrokenCase{"zstd", map_with_layer(tile_layer(
-                               R"("encoding": "base64", "compression": "zstd", "data": "AQAAAAIAAAA=")"))},
+        BrokenCase{
+            "corrupt zlib",
+            map_with_layer(tile_layer(R"("encoding": "base64", "compression": "zlib", "data": "AQAAAAIAAAA=")"))},
+        BrokenCase{
+            "truncated gzip",
+            map_with_layer(tile_layer(R"("encoding": "base64", "compression": "gzip", "data": "H4sIAAAAAAAC")"))},
+        BrokenCase{
+            "zstd",
+            map_with_layer(tile_layer(R"("encoding": "base64", "compression": "zstd", "data": "AQAAAAIAAAA=")"))},
         BrokenCase{"unknown encoding", map_with_layer(tile_layer(R"("encoding": "hex", "data": "0102")"))},
         BrokenCase{"object gid negative", map_with_layer(object_layer(R"({"gid": -1, "x": 0, "y": 0})"))},
         BrokenCase{"object without x", map_with_layer(object_layer(R"({"gid": 1, "y": 0})"))},
         BrokenCase{"objects missing", map_with_layer(R"({"type": "objectgroup", "name": "doors"})")},
-        BrokenCase{"int property holding text",
-                   map_with_layer(object_layer(R"({"gid": 1, "x": 0, "y": 0, "properties":
+        BrokenCase{"int property holding text", map_with_layer(object_layer(R"({"gid": 1, "x": 0, "y": 0, "properties":
                                                    [{"name": "start_x", "type": "int", "value": "5"}]})"))},
-        BrokenCase{"property without name", map_with_layer(object_layer(
-                                                R"({"gid": 1, "x": 0, "y": 0, "properties": [{"value": 1}]})"))},
+        BrokenCase{"property without name",
+                   map_with_layer(object_layer(R"({"gid": 1, "x": 0, "y": 0, "properties": [{"value": 1}]})"))},
         BrokenCase{"bad background colour", map_with_layer("", R"("backgroundcolor": "#12345",)")},
         BrokenCase{"background colour not hex", map_with_layer("", R"("backgroundcolor": "#GG0000",)")},
         BrokenCase{"background colour a number", map_with_layer("", R"("backgroundcolor": 5,)")},
         BrokenCase{"visible as text", map_with_layer(tile_layer(R"("visible": "no", "data": [1, 2])"))},
-        BrokenCase{"tileset without firstgid", R"({"orientation": "orthogonal", )" + SIZE +
-                                                   R"(, "tilesets": [{"image": "x.png"}], "layers": []})"},
+        BrokenCase{"tileset without firstgid",
+                   R"({"orientation": "orthogonal", )" + SIZE + R"(, "tilesets": [{"image": "x.png"}], "layers": []})"},
         BrokenCase{"tileset tile id outside", R"({"orientation": "orthogonal", )" + SIZE + R"(, "tilesets": [
             {"firstgid": 1, "image": "x.png", "tilewidth": 32, "tileheight": 32, "tilecount": 4, "columns": 2,
              "tiles": [{"id": 4}]}], "layers": []})"},

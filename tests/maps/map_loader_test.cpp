@@ -4,8 +4,8 @@
 
 #include "engine/paths.hpp"
 #include "harness/temp_dir.hpp"
-#include "maps/map_loader.hpp"
 #include "map_fixtures.hpp"
+#include "maps/map_loader.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/renderer.hpp"
-#include "maps/tiled_map.hpp"
 #include "map_fixtures.hpp"
+#include "maps/tiled_map.hpp"
 
 namespace {
 
