@@ -15,41 +15,42 @@ namespace engine {
 namespace detail {
 
 namespace {
+// Never destroyed: textures held by other statics (caches) are released during exit after this would be gone.
 std::unordered_set<TextureData*>& live_textures() {
-  static std::unordered_set<TextureData*> set;
-  return set;
+  static auto* set = new std::unordered_set<TextureData*>;
+  return *set;
 }
 }  // namespace
 
-TextureData::TextureData(SDL_Surface* pixels) : surface(pixels) { live_textures().insert(this); }
+TextureData::TextureData(SDL_Surface* image) : surface(image) { live_textures().insert(this); }
 
 TextureData::~TextureData() {
   live_textures().erase(this);
-  release_gpu();
+  for (const Upload& upload : uploads) SDL_DestroyTexture(upload.texture);
   if (surface != nullptr) SDL_FreeSurface(surface);
 }
 
-void TextureData::release_gpu() {
-  if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
-  uploaded = nullptr;
-  owner = nullptr;
+void TextureData::release(SDL_Renderer* renderer) {
+  std::erase_if(uploads, [renderer](const Upload& upload) {
+    if (upload.renderer != renderer) return false;
+    SDL_DestroyTexture(upload.texture);
+    return true;
+  });
 }
 
 SDL_Texture* TextureData::upload(SDL_Renderer* renderer) {
-  if (owner == renderer && uploaded != nullptr) return uploaded;
-  release_gpu();
-  uploaded = SDL_CreateTextureFromSurface(renderer, surface);
-  if (uploaded != nullptr) {
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    owner = renderer;
+  for (const Upload& upload : uploads) {
+    if (upload.renderer == renderer) return upload.texture;
   }
-  return uploaded;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  uploads.push_back({renderer, texture});
+  return texture;
 }
 
 void forget_renderer(SDL_Renderer* renderer) {
-  for (TextureData* data : live_textures()) {
-    if (data->owner == renderer) data->release_gpu();
-  }
+  for (TextureData* data : live_textures()) data->release(renderer);
 }
 
 }  // namespace detail
@@ -92,13 +93,13 @@ Texture Texture::from_pixels(int width, int height, std::vector<std::uint32_t> a
   if (width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return {};
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The surface uses the vector's memory, so big pictures (laid-out text) are neither cleared nor copied again.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return {};
-  for (int row = 0; row < height; ++row) {
-    auto* dst = reinterpret_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
-    std::copy_n(argb.data() + static_cast<std::ptrdiff_t>(row) * width, width, reinterpret_cast<std::uint32_t*>(dst));
-  }
-  return Texture(std::make_shared<detail::TextureData>(surface), IRect{0, 0, width, height});
+  auto data = std::make_shared<detail::TextureData>(surface);
+  data->pixels = std::move(argb);
+  return Texture(std::move(data), IRect{0, 0, width, height});
 }
 
 void Texture::clear_cache() { cache().clear(); }

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/color.hpp"
 #include "engine/geometry.hpp"
 
 namespace engine {
+
+class Renderer;
 
 namespace detail {
 struct TextureData;
@@ -24,6 +28,10 @@ class Texture {
   // Straight (not premultiplied) ARGB pixels, row by row from the top.
   static Texture from_pixels(int width, int height, std::vector<std::uint32_t> argb);
   static void clear_cache();
+  // A picture made by drawing: the canvas of the given size is filled with `background`, then `draw` paints on
+  // it through a renderer of its own (y up, origin at the canvas's lower-left corner). The result is opaque and
+  // is drawn by plain copying. Needs no window.
+  static Texture bake(int width, int height, Color background, const std::function<void(Renderer&)>& draw);
 
   bool empty() const { return !data_ || source_.w <= 0 || source_.h <= 0; }
   int width() const { return source_.w; }

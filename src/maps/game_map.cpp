@@ -49,7 +49,17 @@ GameMap load_map(const std::filesystem::path& file) {
   const bool all_walls_drawn = std::ranges::all_of(
       loaded.layers, [](const tiled::TiledLayer& layer) { return layer.visible || !is_blocking(layer); });
   map.scene.add({WALL_LIST, walls, all_walls_drawn ? walls : walls_of(loaded.layers, true)});
+  map.picture = std::make_shared<const ScenePicture>(map.scene, map.map_size.first * SPRITE_SIZE,
+                                                     map.map_size.second * SPRITE_SIZE, map.background_color);
   return map;
+}
+
+void GameMap::draw(engine::Renderer& renderer) const {
+  if (picture) {
+    picture->draw(renderer);
+  } else {
+    scene.draw(renderer);
+  }
 }
 
 }  // namespace maps

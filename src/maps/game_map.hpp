@@ -9,6 +9,7 @@
 #include "engine/color.hpp"
 #include "engine/sprite_list.hpp"
 #include "maps/scene.hpp"
+#include "maps/scene_picture.hpp"
 
 namespace maps {
 
@@ -22,6 +23,11 @@ struct GameMap {
   std::map<std::string, std::shared_ptr<engine::SpriteList>> map_layers;
   std::pair<int, int> map_size;  // width, height in tiles
   engine::Color background_color;
+  // The scene as pictures, for drawing; copies of the map share it.
+  std::shared_ptr<const ScenePicture> picture;
+
+  // Draws the scene at the renderer's current offset.
+  void draw(engine::Renderer& renderer) const;
 };
 
 inline constexpr const char* WALL_LIST = "wall_list";

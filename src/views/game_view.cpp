@@ -155,7 +155,7 @@ void GameView::on_draw() {
   engine::Renderer& renderer = window().renderer();
   camera_sprites.update();
   camera_sprites.use(renderer);
-  if (my_map != nullptr) my_map->scene.draw(renderer);
+  if (my_map != nullptr) my_map->draw(renderer);
   player_sprite_list.draw(renderer);
   if (!message.empty()) draw_bubble(message);
   if (!hint_message.empty() && hint_show > 0) draw_bubble(hint_message);

@@ -1,0 +1,48 @@
+#include "maps/scene_picture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/renderer.hpp"
+
+namespace maps {
+
+ScenePicture::ScenePicture(Scene scene, int width, int height, engine::Color background)
+    : scene_(std::move(scene)),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      background_(background),
+      columns_((width_ + PIECE_SIZE - 1) / PIECE_SIZE),
+      rows_((height_ + PIECE_SIZE - 1) / PIECE_SIZE),
+      pieces_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+
+engine::FRect ScenePicture::piece_rect(int column, int row) const {
+  const int x = column * PIECE_SIZE;
+  const int y = row * PIECE_SIZE;
+  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(std::min(PIECE_SIZE, width_ - x)),
+          static_cast<float>(std::min(PIECE_SIZE, height_ - y))};
+}
+
+void ScenePicture::draw(engine::Renderer& renderer) const {
+  const engine::FRect view = renderer.visible_area();
+  const int first_column = std::max(0, static_cast<int>(std::floor(view.left() / PIECE_SIZE)));
+  const int last_column = std::min(columns_ - 1, static_cast<int>(std::floor(view.right() / PIECE_SIZE)));
+  const int first_row = std::max(0, static_cast<int>(std::floor(view.bottom() / PIECE_SIZE)));
+  const int last_row = std::min(rows_ - 1, static_cast<int>(std::floor(view.top() / PIECE_SIZE)));
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int column = first_column; column <= last_column; ++column) {
+      const engine::FRect rect = piece_rect(column, row);
+      engine::Texture& piece = pieces_[static_cast<std::size_t>(row * columns_ + column)];
+      if (piece.empty()) {
+        piece = engine::Texture::bake(static_cast<int>(rect.w), static_cast<int>(rect.h), background_,
+                                      [&](engine::Renderer& canvas) {
+                                        canvas.set_offset(rect.x, rect.y);
+                                        scene_.draw(canvas);
+                                      });
+      }
+      renderer.draw_texture(piece, rect);
+    }
+  }
+}
+
+}  // namespace maps

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/color.hpp"
+#include "engine/texture.hpp"
+#include "maps/scene.hpp"
+
+namespace engine {
+class Renderer;
+}
+
+namespace maps {
+
+// A map's scene drawn once into large opaque pieces on the map's background colour, so that a frame copies a
+// few pictures instead of drawing thousands of tiles. Maps never change after loading, so a piece never goes
+// stale; each piece is baked the first time it comes into view.
+class ScenePicture {
+ public:
+  static constexpr int PIECE_SIZE = 512;
+
+  ScenePicture(Scene scene, int width, int height, engine::Color background);
+
+  // Draws the pieces that the renderer's visible area touches, at the renderer's current offset.
+  void draw(engine::Renderer& renderer) const;
+
+ private:
+  engine::FRect piece_rect(int column, int row) const;
+
+  Scene scene_;
+  int width_;
+  int height_;
+  engine::Color background_;
+  int columns_;
+  int rows_;
+  mutable std::vector<engine::Texture> pieces_;  // row by row from the bottom; empty until baked
+};
+
+}  // namespace maps
