@@ -124,10 +124,10 @@ Sound::Sound(const std::filesystem::path& file) : file_(file) {
     if (data->chunk == nullptr) return;
   } else {
     // The recording backend still checks that the file is a readable WAV, so tests see what a player hears.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) return;
+    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr) return;
     SDL_FreeWAV(buffer);
   }
   data_ = std::move(data);

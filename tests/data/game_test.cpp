@@ -7,8 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "data/temp_dir.hpp"
+#include "harness/temp_dir.hpp"
 #include "engine/paths.hpp"
+
+using testing_support::TempDir;
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;

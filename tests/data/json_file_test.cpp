@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/temp_dir.hpp"
+#include "harness/temp_dir.hpp"
+
+using testing_support::TempDir;
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace fs = std::filesystem;
 

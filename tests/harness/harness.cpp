@@ -33,20 +33,20 @@ Harness::~Harness() {
 
 engine::View* Harness::view() const { return window_->current_view().get(); }
 
-void Harness::press(int key, int modifiers) {
+namespace {
+engine::Event key_event(engine::EventType type, int key, int modifiers) {
   engine::Event e;
-  e.type = engine::EventType::KeyPress;
+  e.type = type;
   e.key = key;
   e.modifiers = modifiers;
-  window_->dispatch(e);
+  return e;
 }
+}  // namespace
+
+void Harness::press(int key, int modifiers) { window_->dispatch(key_event(engine::EventType::KeyPress, key, modifiers)); }
 
 void Harness::release(int key, int modifiers) {
-  engine::Event e;
-  e.type = engine::EventType::KeyRelease;
-  e.key = key;
-  e.modifiers = modifiers;
-  window_->dispatch(e);
+  window_->dispatch(key_event(engine::EventType::KeyRelease, key, modifiers));
 }
 
 void Harness::tap(int key, int modifiers) {

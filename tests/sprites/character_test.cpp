@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "data/game.hpp"
-#include "data/temp_dir.hpp"
+#include "harness/temp_dir.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound.hpp"
 #include "sprites/animation.hpp"
 #include "sprites/character.hpp"
 #include "sprites/player.hpp"
+
+using testing_support::TempDir;
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 

@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, MessageBoxGeometryTest,
                          ::testing::Values(Geometry{50, 200, 140, 180, 95, 10, 15},
                                            Geometry{75, 300, 210, 270, 143, 15, 22},
                                            Geometry{100, 400, 280, 360, 190, 20, 30},
-                                           Geometry{200, 800, 560, 720, 380, 40, 60}));
+                                           Geometry{200, 800, 560, 720, 380, 40, 60}),
+                         [](const ::testing::TestParamInfo<Geometry>& info) {
+                           return "percent" + std::to_string(info.param.percent);
+                         });
 
 TEST_F(MessageBoxTest, ButtonsStandInOrderWithTheLastAtTheRightMargin) {
   auto box = std::make_shared<MessageBox>("Noch einmal?", std::vector<std::string>{"Ja", "Nein"});
