@@ -3,6 +3,8 @@
 namespace engine {
 
 void View::dispatch(const Event& e) {
+  // Held keys repeat only for widgets (a held Backspace keeps deleting); screens react once per press.
+  if (e.repeat) return;
   switch (e.type) {
     case EventType::KeyPress: on_key_press(e.key, e.modifiers); break;
     case EventType::KeyRelease: on_key_release(e.key, e.modifiers); break;

@@ -156,7 +156,7 @@ void Window::poll_events() {
       case SDL_QUIT: close(); return;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (e.key.repeat != 0) continue;
+        event.repeat = e.key.repeat != 0;
         event.type = e.type == SDL_KEYDOWN ? EventType::KeyPress : EventType::KeyRelease;
         event.key = e.key.keysym.sym;
         event.modifiers = modifiers_of(e.key.keysym.mod);

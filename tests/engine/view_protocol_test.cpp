@@ -75,6 +75,18 @@ TEST_F(ViewProtocol, AViewReplacedInsideItsOwnHandlerLivesUntilTheHandlerReturns
   EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(ViewProtocol, AHeldKeyReachesTheScreenOnce) {
+  auto view = std::make_shared<RecordingView>("view", journal);
+  window.show_view(view);
+  Event key;
+  key.type = EventType::KeyPress;
+  window.dispatch(key);
+  key.repeat = true;
+  window.dispatch(key);
+  window.dispatch(key);
+  EXPECT_EQ(journal, (std::vector<std::string>{"view show", "view key"}));
+}
+
 TEST_F(ViewProtocol, HeadlessWindowKeepsItsSizeTitleAndRecordsBlocks) {
   EXPECT_EQ(window.width(), 1280);
   EXPECT_EQ(window.height(), 720);
