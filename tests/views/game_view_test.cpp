@@ -187,6 +187,7 @@ TEST_F(World, ScreenshotShowsTheAvatarWithABubble) {
   const engine::Texture shot = engine::Texture::load(file);
   // The player is centred; the bubble's almond box starts at the player's centre and reaches right.
   EXPECT_EQ(shot.pixel(640 + 20, 358) & 0xFFFFFFu, 0xEFDECDu);
+  EXPECT_EQ(shot.pixel(640 - 4, 360 + 10) & 0xFFFFFFu, 0xD04040u) << "the avatar below the bubble";
   EXPECT_EQ(shot.pixel(640 - 40, 360 - 40) & 0xFFFFFFu, 0x7CB85Au) << "grass around";
 }
 
