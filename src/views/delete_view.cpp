@@ -4,10 +4,9 @@
 #include "data/game.hpp"
 #include "engine/keys.hpp"
 #include "gui/flat_button.hpp"
-#include "gui/label.hpp"
-#include "gui/screen_parts.hpp"
 #include "views/main_window.hpp"
 #include "views/player_grid.hpp"
+#include "views/screen_layout.hpp"
 #include "views/start_view.hpp"
 
 DeleteView::DeleteView() { setup(); }
@@ -19,15 +18,9 @@ void DeleteView::setup() {
 
 void DeleteView::create_ui() {
   manager.clear();
-  MainWindow& window = MainWindow::get();
-  manager.add(gui::make_title_bar("Einen Spieler löschen", window.width(), gd.scale(670), gd.scale(30),
-                                  gd.scale(FONT_SIZE_H1)));
+  manager.add(title_bar("Einen Spieler löschen"));
   if (players.empty()) return;
-  manager.add(std::make_shared<gui::Label>(
-      "Klicke auf den zu löschenden Spieler oder drücke die Taste Esc.",
-      engine::FRect{static_cast<float>(gd.scale(20)), static_cast<float>(gd.scale(600)),
-                    static_cast<float>(gd.scale(1240)), static_cast<float>(gd.scale(30))},
-      gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, engine::Align::Left));
+  manager.add(bold_label("Klicke auf den zu löschenden Spieler oder drücke die Taste Esc.", 20, 600, 1240, 30));
   add_player_buttons(manager, players, 550, [this](const gui::ClickEvent& event) { on_click(event); });
 }
 

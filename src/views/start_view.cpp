@@ -9,25 +9,16 @@
 #include "gui/border.hpp"
 #include "gui/flat_button.hpp"
 #include "gui/input_text.hpp"
-#include "gui/label.hpp"
 #include "gui/screen_parts.hpp"
 #include "views/delete_view.hpp"
 #include "views/game_view.hpp"
 #include "views/main_window.hpp"
 #include "views/player_grid.hpp"
+#include "views/screen_layout.hpp"
 
 namespace {
 
 MainWindow& window() { return MainWindow::get(); }
-
-engine::FRect design_rect(int x, int y, int w, int h) {
-  return {static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)), static_cast<float>(gd.scale(w)),
-          static_cast<float>(gd.scale(h))};
-}
-
-std::shared_ptr<gui::Label> heading_label(const std::string& text, const engine::FRect& rect, engine::Align align) {
-  return std::make_shared<gui::Label>(text, rect, gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, align);
-}
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 
@@ -53,15 +44,13 @@ void StartView::setup() {
 void StartView::create_ui() {
   manager.clear();
 
-  manager.add(gui::make_title_bar("Starte Funkelwerk", window().width(), gd.scale(670), gd.scale(30),
-                                  gd.scale(FONT_SIZE_H1)));
-  manager.add(heading_label("Gib deinen Namen ein:", design_rect(20, 600, 290, 30), engine::Align::Left));
+  manager.add(title_bar("Starte Funkelwerk"));
+  manager.add(bold_label("Gib deinen Namen ein:", 20, 600, 290, 30));
   input_text = std::make_shared<gui::InputText>(design_rect(340, 600, 290, 30), gd.scale(FONT_SIZE_H2));
   manager.add(std::make_shared<gui::Border>(input_text, 1));
 
   if (!players.empty()) {
-    manager.add(heading_label("Oder klicke auf einen vorhandenen Spieler, um das Spiel zu starten.",
-                              design_rect(20, 550, 1240, 30), engine::Align::Left));
+    manager.add(bold_label("Oder klicke auf einen vorhandenen Spieler, um das Spiel zu starten.", 20, 550, 1240, 30));
     add_player_buttons(manager, players, 500, [this](const gui::ClickEvent& event) { on_click(event); });
     auto delete_button = gui::make_standard_button("Einen Spieler löschen...", design_rect(500, 200, 280, 40),
                                                    gd.scale(FONT_SIZE));
@@ -69,8 +58,7 @@ void StartView::create_ui() {
     manager.add(delete_button);
   }
   // The hint's box starts at x 20 but is as wide as the canvas, so its text is centred on x 660.
-  manager.add(heading_label("Drücke die Taste 'F1' für eine kurze Anleitung.", design_rect(20, 100, 1280, 30),
-                            engine::Align::Center));
+  manager.add(bold_label("Drücke die Taste 'F1' für eine kurze Anleitung.", 20, 100, 1280, 30, engine::Align::Center));
 }
 
 void StartView::on_show_view() {
