@@ -67,6 +67,9 @@ struct BrokenCase {
   std::string json;
 };
 
+// Test names and failure messages show the case by what it is, not as bytes.
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
+
 class MapsBrokenInput : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(MapsBrokenInput, GivesAMapLoadErrorNamingTheFile) {

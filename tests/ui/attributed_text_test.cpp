@@ -50,6 +50,8 @@ struct ScaleCase {
   std::string normal, h1, h2;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.percent << " %"; }
+
 class AttributedTextScaleTest : public AttributedTextTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(AttributedTextScaleTest, StyleSizesFollowThePlayersScale) {

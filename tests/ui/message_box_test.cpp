@@ -49,6 +49,8 @@ struct Geometry {
   float box_w, box_h, text_w, text_h, margin, button_h;
 };
 
+void PrintTo(const Geometry& g, std::ostream* out) { *out << g.percent << " %"; }
+
 class MessageBoxGeometryTest : public MessageBoxTest, public ::testing::WithParamInterface<Geometry> {};
 
 TEST_P(MessageBoxGeometryTest, SizesComeFromTheScaledParts) {
