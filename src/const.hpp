@@ -30,6 +30,12 @@ inline constexpr std::array<int, 2> KEY_RIGHT = {engine::key::RIGHT, engine::key
 
 inline constexpr double CAMERA_SPEED = 0.1;
 
+// The ranges the settings allow for a player's display scale and volume, in percent.
+inline constexpr int MIN_SCALE = 50;
+inline constexpr int MAX_SCALE = 200;
+inline constexpr int MIN_VOLUME = 0;
+inline constexpr int MAX_VOLUME = 100;
+
 // The hidden key sequence of the world view that opens the quiz of room "00": the decimal key codes of the
 // released keys F, U, N (102, 117, 110) written one after the other. Nine characters, no movement key in it.
 inline constexpr std::string_view ACCESS_SEQUENCE = "102117110";

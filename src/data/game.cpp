@@ -178,11 +178,13 @@ void GameData::adjust_game_data() {
   }
 }
 
-int GameData::get_scale() { return member("scale").get<int>(); }
+// A hand-edited file may hold any number; outside the settings' range the window or the sounds would be
+// unusable, so such a value reads as the nearest limit (the file keeps what it holds).
+int GameData::get_scale() { return std::clamp(member("scale").get<int>(), MIN_SCALE, MAX_SCALE); }
 void GameData::set_scale(int percent) { store("scale", percent); }
 int GameData::scale(double value) { return static_cast<int>(value * get_scale() / 100.0); }
 
-int GameData::get_volume() { return member("volume").get<int>(); }
+int GameData::get_volume() { return std::clamp(member("volume").get<int>(), MIN_VOLUME, MAX_VOLUME); }
 void GameData::set_volume(int percent) { store("volume", percent); }
 
 std::string GameData::get_avatar() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "harness/temp_dir.hpp"
@@ -289,6 +290,17 @@ TEST_F(GameDataTest, WronglyTypedMembersReadAsDefaultsInPlace) {
   EXPECT_EQ(read_text(player_path("Anna")),
             "{\n  \"scale\": 100,\n  \"volume\": 10,\n  \"avatar\": \"dog.png\",\n  \"final\": false,\n"
             "  \"max_level\": 3,\n  \"room_keys\": {},\n  \"books\": {},\n  \"extra\": \"bleibt\"\n}\n");
+}
+
+TEST_F(GameDataTest, ScaleAndVolumeOutsideTheSettingsRangeReadAsTheNearestLimit) {
+  for (const auto& [stored, scale, volume] : std::vector<std::tuple<int, int, int>>{
+           {10000, 200, 100}, {-20, 50, 0}, {0, 50, 0}, {120, 120, 100}}) {
+    write_player("Anna", Json{{"scale", stored}, {"volume", stored}});
+    gd.init_player("Anna");
+    EXPECT_EQ(gd.get_scale(), scale) << stored;
+    EXPECT_EQ(gd.get_volume(), volume) << stored;
+    EXPECT_EQ(gd.game_data["scale"], stored) << "the file keeps what it holds";
+  }
 }
 
 TEST_F(GameDataTest, SettingsReadTheirDefaultsAndStoreWhatIsSet) {
