@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "const.hpp"
 #include "data/game.hpp"
@@ -30,7 +31,9 @@ Character::Character(const std::string& avatar)
 }
 
 void Character::set_avatar(const std::string& avatar) {
-  const engine::Texture sheet = engine::Texture::load(GameData::get_abs_path("res/avatars") / avatar);
+  // The name comes from the player file: only its file name counts, so it cannot reach outside the avatars.
+  const auto file_name = std::filesystem::path(avatar).filename();
+  const engine::Texture sheet = engine::Texture::load(GameData::get_abs_path("res/avatars") / file_name);
   set_frames(sheet, AVATAR_FRAMES, AVATAR_COLUMNS);
   show_current_frame();
 }

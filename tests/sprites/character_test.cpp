@@ -61,6 +61,16 @@ TEST_F(CharacterTest, NewCharacterShowsFrameZeroOfItsSheet) {
   EXPECT_EQ(character.height, 32);
 }
 
+TEST_F(CharacterTest, AnAvatarNameNeverReachesOutsideTheAvatarsFolder) {
+  const Character inside("../../elsewhere/test.png");
+  EXPECT_EQ(inside.texture().pixel(0, 0), frame_colour(0)) << "only the file name counts";
+
+  const auto outside = std::filesystem::path(FUNKELWERK_FIXTURES) / "world" / "res" / "avatars" / "dog.png";
+  ASSERT_TRUE(std::filesystem::exists(outside));
+  const Character elsewhere(outside.string());
+  EXPECT_TRUE(elsewhere.texture().empty()) << "no dog.png in this world's avatars";
+}
+
 TEST_F(CharacterTest, WalkingRightCyclesTheRightFramesEveryFifthUpdate) {
   Character character("test.png");
   struct Step {
