@@ -40,8 +40,10 @@ std::vector<std::string> list_players() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(engine::user_data_dir(std::string(APP_NAME)), ec)) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file(ec) || name.size() <= PLAYER_SUFFIX.size() || !name.ends_with(PLAYER_SUFFIX)) continue;
-    players.push_back(name.substr(0, name.size() - PLAYER_SUFFIX.size()));
+    if (!entry.is_regular_file(ec) || !name.ends_with(PLAYER_SUFFIX)) continue;
+    // A file whose name the store would refuse (too long, say) cannot be played or deleted: not listed.
+    std::string player = name.substr(0, name.size() - PLAYER_SUFFIX.size());
+    if (GameData::is_valid_player_name(player)) players.push_back(std::move(player));
   }
   std::sort(players.begin(), players.end(), [](const std::string& a, const std::string& b) {
     const std::string la = lower_case(a), lb = lower_case(b);

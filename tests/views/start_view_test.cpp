@@ -75,6 +75,13 @@ TEST_F(StartScreen, SevenPlayersMakeARowOfSixAndASecondRowSortedRegardlessOfCase
   EXPECT_TRUE(harness.has_label("Einen Spieler löschen..."));
 }
 
+TEST_F(StartScreen, FilesThatNameNoPlayableNameAreNotListed) {
+  write_player(harness, std::string(220, 'x'), "{}");  // too long for the store, though the disk holds it
+  write_text(harness.player_file("Anna").string() + ".broken", "{");
+  add_players({"Anna"});
+  EXPECT_EQ(start().players, std::vector<std::string>{"Anna"});
+}
+
 TEST_F(StartScreen, RefusesEmptyNamesAndNamesWithSlashes) {
   finish_loading(harness);
   for (const std::string& typed : std::vector<std::string>{"   ", "\n", "a/b", "a\\b", std::string(300, 'x')}) {
