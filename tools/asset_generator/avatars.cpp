@@ -111,6 +111,16 @@ void front_ears(cairo_t* cr, const Species& s, Facing f, double hy) {
   }
 }
 
+// A thin line of fur colour with a dark outline: the path is stroked wide in the outline colour, then narrow.
+void stroke_outlined(cairo_t* cr, const Rgb& fur) {
+  set_color(cr, pal::OUTLINE);
+  cairo_set_line_width(cr, 3.6);
+  cairo_stroke_preserve(cr);
+  set_color(cr, fur);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
+
 void tail(cairo_t* cr, const Species& s, Facing f, double by) {
   // Seen from the front the tail hides behind the body; from the side it sticks out behind.
   const double x = f == Facing::Left ? 21.5 : 16, y = f == Facing::Left ? by : by + 1;
@@ -119,23 +129,13 @@ void tail(cairo_t* cr, const Species& s, Facing f, double by) {
   switch (s.tail) {
     case Tail::Curl:
       cairo_arc(cr, x, y - 4, 3, 0.5, 4.2);
-      set_color(cr, pal::OUTLINE);
-      cairo_set_line_width(cr, 3.6);
-      cairo_stroke_preserve(cr);
-      set_color(cr, s.fur);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
+      stroke_outlined(cr, s.fur);
       break;
     case Tail::Thin: {
       const double dir = f == Facing::Left ? 1 : 0.6;
       cairo_move_to(cr, x - 1, y);
       cairo_curve_to(cr, x + 4 * dir, y - 1, x + 3 * dir, y - 7, x + 2.5 * dir, y - 10);
-      set_color(cr, pal::OUTLINE);
-      cairo_set_line_width(cr, 3.6);
-      cairo_stroke_preserve(cr);
-      set_color(cr, s.fur);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
+      stroke_outlined(cr, s.fur);
       break;
     }
     case Tail::Bushy: {
