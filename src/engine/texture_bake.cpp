@@ -17,7 +17,6 @@ Texture Texture::bake(int width, int height, Color background, const std::functi
   }
   {
     Renderer renderer(sdl);
-    background.a = 255;
     renderer.clear(background);
     draw(renderer);
     SDL_RenderFlush(sdl);
