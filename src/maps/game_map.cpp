@@ -62,4 +62,9 @@ void GameMap::draw(engine::Renderer& renderer) const {
   }
 }
 
+std::pair<float, float> GameMap::tile_centre(TilePosition tile) const {
+  return {static_cast<float>(tile.column * SPRITE_SIZE + SPRITE_SIZE / 2),
+          static_cast<float>((map_size.second - tile.row) * SPRITE_SIZE - SPRITE_SIZE / 2)};
+}
+
 }  // namespace maps

@@ -10,6 +10,7 @@
 #include "engine/sprite_list.hpp"
 #include "maps/scene.hpp"
 #include "maps/scene_picture.hpp"
+#include "maps/tile_position.hpp"
 
 namespace maps {
 
@@ -28,6 +29,8 @@ struct GameMap {
 
   // Draws the scene at the renderer's current offset.
   void draw(engine::Renderer& renderer) const;
+  // The centre of a tile in world pixels, which count upwards from the map's bottom edge.
+  std::pair<float, float> tile_centre(TilePosition tile) const;
 };
 
 inline constexpr const char* WALL_LIST = "wall_list";

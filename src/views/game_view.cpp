@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <tuple>
 
 #include "const.hpp"
 #include "data/game.hpp"
@@ -12,14 +12,13 @@
 
 namespace {
 
-bool is_one_of(int key, const std::array<int, 2>& keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+bool is_one_of(int key, const std::array<int, 2>& keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 bool is_movement_key(int key) {
   return is_one_of(key, KEY_UP) || is_one_of(key, KEY_DOWN) || is_one_of(key, KEY_LEFT) || is_one_of(key, KEY_RIGHT);
 }
-
-// The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
-std::string room_number_of(const std::string& map_name) { return map_name.size() > 5 ? map_name.substr(5) : ""; }
 
 engine::Window& window() { return engine::Window::instance(); }
 
@@ -57,8 +56,7 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
   my_map = &found->second;
   window().set_background_color(my_map->background_color);
 
-  player_sprite->center_x = static_cast<float>(column * SPRITE_SIZE + SPRITE_SIZE / 2);
-  player_sprite->center_y = static_cast<float>((my_map->map_size.second - row) * SPRITE_SIZE - SPRITE_SIZE / 2);
+  std::tie(player_sprite->center_x, player_sprite->center_y) = my_map->tile_centre({column, row});
   scroll_to_player(1.0);
 
   player_sprite_list.clear();
@@ -91,15 +89,24 @@ void GameView::on_update(double delta_seconds) {
   player_sprite->change_y = 0;
   message.clear();
   apply_movement_flags();
+  const float start_x = player_sprite->center_x;
+  const float start_y = player_sprite->center_y;
   clamp_player_to_map();
   physics_engine->update();
   player_sprite_list.update(delta_seconds);
+  const bool moved = player_sprite->center_x != start_x || player_sprite->center_y != start_y;
 
   // A door into another map ends the update: the rest would test the new position against the old map.
   if (check_doors()) return;
-  // The checks after the doors follow the player with the camera when nothing else happens, so the camera
-  // keeps following while the player stands on a locked door.
-  scroll_to_player();
+  const auto gates = tiles_under_player("quiz");
+  const auto book_tiles = tiles_under_player("views");
+  std::vector<const engine::Sprite*> overlapped;
+  for (const auto* tiles : {&gates, &book_tiles}) {
+    for (const engine::SpritePtr& tile : *tiles) overlapped.push_back(tile.get());
+  }
+  tile_steps_.next_update(moved, std::move(overlapped));
+  check_quiz(gates);
+  check_views(book_tiles);
 }
 
 void GameView::apply_movement_flags() {
@@ -119,33 +126,6 @@ void GameView::clamp_player_to_map() {
   const auto height = static_cast<float>(my_map->map_size.second * SPRITE_SIZE);
   player_sprite->center_x = std::clamp(player_sprite->center_x, 0.0f, width);
   player_sprite->center_y = std::clamp(player_sprite->center_y, 0.0f, height);
-}
-
-bool GameView::check_doors() {
-  const auto layer = my_map->map_layers.find("doors");
-  if (layer == my_map->map_layers.end()) {
-    scroll_to_player();
-    return false;
-  }
-  const auto doors = engine::check_for_collision_with_list(*player_sprite, *layer->second);
-  if (doors.empty()) {
-    scroll_to_player();
-    return false;
-  }
-  const engine::Properties& door = doors.front()->properties;
-  const auto next_map = engine::get_string(door, "next_map");
-  const auto start_x = engine::get_int(door, "start_x");
-  const auto start_y = engine::get_int(door, "start_y");
-  if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
-
-  if (*next_map != "city" && !gd.has_room_key(room_number_of(*next_map))) {
-    message = "Du hast keinen Schlüssel!";
-    return false;
-  }
-  if (map_list->find(*next_map) == map_list->end()) return false;
-  play(*next_map == "city" ? door_close_sound : door_open_sound);
-  switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
-  return true;
 }
 
 void GameView::on_draw() {
@@ -221,6 +201,7 @@ void GameView::on_key_release(int key, int /*modifiers*/) {
 void GameView::on_show_view() {
   window().set_mouse_visible(false);
   player_sprite->set_avatar(gd.get_avatar());
+  place_by_labyrinth();
 }
 
 void GameView::on_hide_view() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "const.hpp"
 #include "engine/camera.hpp"
@@ -12,7 +15,25 @@
 #include "engine/text.hpp"
 #include "engine/view.hpp"
 #include "maps/map_loader.hpp"
+#include "maps/tile_position.hpp"
 #include "sprites/player.hpp"
+#include "views/step_on_tracker.hpp"
+
+// The pending outcome of a labyrinth book tile: where the player stands when the world returns after the book.
+struct Labyrinth {
+  std::string room_nr;
+  std::string book_nr;
+  maps::TilePosition correct;  // when every task of the book is solved
+  maps::TilePosition wrong;    // otherwise
+};
+
+// The screens that the world's gates and book tiles open. The window fills in the ones the game has; a tile
+// whose screen is missing stays shut (no sound, no push-back).
+struct WorldScreens {
+  std::function<void(const std::string& room_nr)> quiz;
+  std::function<void(const std::string& room_nr, const std::string& book_nr)> book;
+  std::function<void(const std::string& help_file)> help;
+};
 
 // The screen on which the learner walks the avatar over the maps. Each update moves the player and then runs the
 // trigger checks of the current map; messages for the learner appear in a bubble at the player.
@@ -49,6 +70,7 @@ class GameView : public engine::View {
   engine::TextStyle title;
   engine::Camera camera_sprites;
   engine::Camera camera_gui;
+  std::optional<Labyrinth> labyrinth;
   std::string input;
   double dauer = 0.0;
   std::string egg;
@@ -56,14 +78,26 @@ class GameView : public engine::View {
   engine::Sound door_open_sound;
   engine::Sound door_close_sound;
   engine::Sound book_sound;
+  WorldScreens screens;
 
  private:
   void apply_movement_flags();
   void clamp_player_to_map();
-  // Returns true when the player went through a door into another map.
+  // The trigger checks, in the order they run. check_doors returns true when the player went through a door
+  // into another map.
   bool check_doors();
+  void check_quiz(const std::vector<engine::SpritePtr>& gates);
+  void check_views(const std::vector<engine::SpritePtr>& book_tiles);
+  std::vector<engine::SpritePtr> tiles_under_player(const std::string& layer_name) const;
+  // Sets the player off the tile against every held direction and clears those flags.
+  void push_back(const engine::Sprite& tile, float distance);
+  void open_book_tile(const engine::Sprite& tile, const std::string& room_nr, const std::string& book_nr,
+                      bool help_tile);
+  void place_by_labyrinth();
   void draw_bubble(const std::string& text);
   void jump_to_house_door(int house_number);
   void play(const engine::Sound& sound) const;
   void clear_direction_flags();
+
+  StepOnTracker tile_steps_;
 };

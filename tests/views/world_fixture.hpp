@@ -10,7 +10,8 @@ namespace testing_support {
 
 // The small world of tests/fixtures/world: a 20 x 20 city with a wall at column 8 (rows 10 to 16), a fence of a
 // second blocking layer, doors at (5, 5) to room_01, (12, 5) to room_02 and (16, 5) to the missing room_03; two
-// 10 x 12 rooms whose doors at (3, 11) lead back to the city.
+// 10 x 12 rooms whose doors at (3, 11) lead back to the city. Quiz gates in the city and book tiles in the rooms
+// are listed with the tests that use them.
 inline std::filesystem::path world_root() { return std::filesystem::path(FUNKELWERK_FIXTURES) / "world"; }
 
 // Writes a player file before the game is started.
