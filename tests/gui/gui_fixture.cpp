@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/color.hpp"
+#include "harness/events.hpp"
 
 namespace gui_test {
 
@@ -23,44 +24,13 @@ engine::IRect Frame::ink(std::uint32_t background) const {
   return {min_x, min_y, max_x - min_x + 1, max_y - min_y + 1};
 }
 
-namespace {
+using namespace testing_support;
 
-engine::Event event_of(engine::EventType type, float x = 0, float y = 0) {
-  engine::Event event;
-  event.type = type;
-  event.x = x;
-  event.y = y;
-  return event;
-}
-
-}  // namespace
-
-engine::Event press(float x, float y) {
-  engine::Event event = event_of(engine::EventType::MousePress, x, y);
-  event.button = engine::MOUSE_LEFT;
-  return event;
-}
-
-engine::Event release(float x, float y) {
-  engine::Event event = event_of(engine::EventType::MouseRelease, x, y);
-  event.button = engine::MOUSE_LEFT;
-  return event;
-}
-
-engine::Event motion(float x, float y) { return event_of(engine::EventType::MouseMotion, x, y); }
-
-engine::Event key(int code, int modifiers) {
-  engine::Event event = event_of(engine::EventType::KeyPress);
-  event.key = code;
-  event.modifiers = modifiers;
-  return event;
-}
-
-engine::Event typed(const std::string& text) {
-  engine::Event event = event_of(engine::EventType::TextInput);
-  event.text = text;
-  return event;
-}
+engine::Event press(float x, float y) { return mouse_event(engine::EventType::MousePress, x, y); }
+engine::Event release(float x, float y) { return mouse_event(engine::EventType::MouseRelease, x, y); }
+engine::Event motion(float x, float y) { return mouse_event(engine::EventType::MouseMotion, x, y, 0); }
+engine::Event key(int code, int modifiers) { return key_event(engine::EventType::KeyPress, code, modifiers); }
+engine::Event typed(const std::string& text) { return text_event(text); }
 
 Frame GuiTest::draw() {
   engine::Renderer& renderer = window.renderer();

@@ -8,6 +8,7 @@
 #include "engine/random.hpp"
 #include "engine/texture.hpp"
 #include "gui/screen_view.hpp"
+#include "harness/events.hpp"
 #include "maps/map_loader.hpp"
 
 namespace testing_support {
@@ -33,17 +34,9 @@ Harness::~Harness() {
 
 engine::View* Harness::view() const { return window_->current_view().get(); }
 
-namespace {
-engine::Event key_event(engine::EventType type, int key, int modifiers) {
-  engine::Event e;
-  e.type = type;
-  e.key = key;
-  e.modifiers = modifiers;
-  return e;
+void Harness::press(int key, int modifiers) {
+  window_->dispatch(key_event(engine::EventType::KeyPress, key, modifiers));
 }
-}  // namespace
-
-void Harness::press(int key, int modifiers) { window_->dispatch(key_event(engine::EventType::KeyPress, key, modifiers)); }
 
 void Harness::release(int key, int modifiers) {
   window_->dispatch(key_event(engine::EventType::KeyRelease, key, modifiers));
@@ -54,22 +47,11 @@ void Harness::tap(int key, int modifiers) {
   release(key, modifiers);
 }
 
-void Harness::type(const std::string& text) {
-  engine::Event e;
-  e.type = engine::EventType::TextInput;
-  e.text = text;
-  window_->dispatch(e);
-}
+void Harness::type(const std::string& text) { window_->dispatch(text_event(text)); }
 
 void Harness::click(float x, float y) {
-  engine::Event e;
-  e.type = engine::EventType::MousePress;
-  e.x = x;
-  e.y = y;
-  e.button = engine::MOUSE_LEFT;
-  window_->dispatch(e);
-  e.type = engine::EventType::MouseRelease;
-  window_->dispatch(e);
+  window_->dispatch(mouse_event(engine::EventType::MousePress, x, y));
+  window_->dispatch(mouse_event(engine::EventType::MouseRelease, x, y));
 }
 
 void Harness::click_design(float x, float y) {
@@ -93,14 +75,7 @@ bool Harness::click_label(const std::string& label) {
 
 bool Harness::has_label(const std::string& label) const { return find_label(view(), label) != nullptr; }
 
-void Harness::scroll(float x, float y, float steps) {
-  engine::Event e;
-  e.type = engine::EventType::MouseScroll;
-  e.x = x;
-  e.y = y;
-  e.dy = steps;
-  window_->dispatch(e);
-}
+void Harness::scroll(float x, float y, float steps) { window_->dispatch(scroll_event(x, y, steps)); }
 
 void Harness::frames(int count, double step_seconds) {
   for (int i = 0; i < count && !window_->closed(); ++i) window_->step(step_seconds);
