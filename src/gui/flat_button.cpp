@@ -10,7 +10,9 @@
 namespace gui {
 namespace {
 
-constexpr float MIN_DEFAULT_WIDTH = 100;
+// A short label still gets a button wide enough to hit: 100 pixels for a 12-point label, growing with the font
+// size so that a screen at a larger scale keeps its proportions.
+constexpr double MIN_DEFAULT_WIDTH_PER_POINT = 100.0 / 12.0;
 constexpr float HOVER_LIGHTEN = 0.18f;
 constexpr float PRESS_DARKEN = 0.28f;
 
@@ -34,7 +36,8 @@ float FlatButton::default_width(const std::string& label, double font_size) {
   // A padding of one em on each side keeps the label clear of the edges at every size.
   const auto padding = static_cast<float>(std::round(font_size * PIXELS_PER_POINT));
   const auto text_width = static_cast<float>(engine::measure_text(label, label_style(font_size)).width);
-  return std::max(MIN_DEFAULT_WIDTH, text_width + 2 * padding);
+  const auto min_width = static_cast<float>(std::round(font_size * MIN_DEFAULT_WIDTH_PER_POINT));
+  return std::max(min_width, text_width + 2 * padding);
 }
 
 void FlatButton::set_label(std::string label) {

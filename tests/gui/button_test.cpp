@@ -96,6 +96,7 @@ TEST_F(ButtonTest, LabelIsWhiteAndCentred) {
 
 TEST_F(ButtonTest, DefaultWidthFitsTheLabelWithAMinimum) {
   EXPECT_EQ(gui::FlatButton::default_width("Ok", 12), 100);
+  EXPECT_EQ(gui::FlatButton::default_width("Ok", 24), 200) << "the least width grows with the font";
   const float wide = gui::FlatButton::default_width("Eine sehr lange Beschriftung für einen Knopf", 12);
   EXPECT_GT(wide, 300);
   EXPECT_GT(gui::FlatButton::default_width("Eine sehr lange Beschriftung für einen Knopf", 16), wide);
