@@ -54,6 +54,8 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
   }
   cur_map_name = map_name;
   my_map = &found->second;
+  // A pending labyrinth outcome names tiles of the map being left; carried over it would drop the player anywhere.
+  labyrinth.reset();
   window().set_background_color(my_map->background_color);
 
   std::tie(player_sprite->center_x, player_sprite->center_y) = my_map->tile_centre({column, row});

@@ -27,7 +27,7 @@ struct Labyrinth {
   maps::TilePosition wrong;    // otherwise
 };
 
-// The screens that the world's gates and book tiles open. The window fills in the ones the game has; a tile
+// The screens that the world's gates and book tiles open, filled in by whoever builds the world for a game; a tile
 // whose screen is missing stays shut (no sound, no push-back).
 struct WorldScreens {
   std::function<void(const std::string& room_nr)> quiz;

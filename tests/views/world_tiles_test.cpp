@@ -172,6 +172,19 @@ TEST_F(WorldTiles, AClosedLabyrinthBookStillDecidesWhereThePlayerReturns) {
   return_to_world();
   EXPECT_EQ(player().center_x, centre_of(6, 8).first);
   EXPECT_EQ(player().center_y, centre_of(6, 8).second);
+
+  // The outcome belongs to its map: leaving through the door drops it.
+  place(8, 8);
+  walk(key::UP);
+  ASSERT_TRUE(world().labyrinth.has_value());
+  place(3, 11);
+  harness.frames(1);
+  ASSERT_EQ(world().cur_map_name, "city");
+  const float x = player().center_x, y = player().center_y;
+  harness.window().show_view(std::make_shared<DeleteView>());
+  return_to_world();
+  EXPECT_EQ(player().center_x, x);
+  EXPECT_EQ(player().center_y, y);
 }
 
 // A player who arrives on a tile without stepping onto it, or who still stands on it when the world returns,
