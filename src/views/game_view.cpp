@@ -100,6 +100,7 @@ void GameView::on_update(double delta_seconds) {
 
   // A door into another map ends the update: the rest would test the new position against the old map.
   if (check_doors()) return;
+  // Gates and book tiles react only when the player steps onto them, so the tracker sees every one under the player.
   const auto gates = tiles_under_player("quiz");
   const auto book_tiles = tiles_under_player("views");
   std::vector<const engine::Sprite*> overlapped;
