@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -14,6 +15,12 @@
 #include "engine/paths.hpp"
 
 GameData gd;
+
+std::string two_digits(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
 
 namespace {
 
@@ -69,10 +76,6 @@ void keep_broken_player_file(const fs::path& file, const std::string& error) {
     std::cerr << file.string() << ": not a player file (" << error << "); kept as " << aside.filename().string()
               << ", starting a new player\n";
   }
-}
-
-std::string two_digits(int number) {
-  return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
 }
 
 // What the store needs of a book file: whether it exists and, when it lists tasks, how many. Each file is

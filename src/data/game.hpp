@@ -80,3 +80,6 @@ class GameData {
 };
 
 extern GameData gd;
+
+// Room and book numbers as the player record, the content files and the map names write them: "04".
+std::string two_digits(int number);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -16,5 +17,8 @@ using Properties = std::map<std::string, PropertyValue>;
 std::optional<std::string> get_string(const Properties& props, const std::string& name);
 std::optional<long long> get_int(const Properties& props, const std::string& name);
 bool has_property(const Properties& props, const std::string& name);
+
+// A whole number written as text, with blanks around it and a plus or minus sign allowed and nothing else.
+std::optional<long long> parse_whole_number(std::string_view text);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "maps/tile_position.hpp"
 
-#include <charconv>
+#include <climits>
+
+#include "engine/properties.hpp"
 
 namespace maps {
 
@@ -15,12 +17,9 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::optional<int> whole_number(std::string_view text) {
-  text = trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  const auto value = engine::parse_whole_number(text);
+  if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 }  // namespace

@@ -176,8 +176,7 @@ void GameView::jump_to_house_door(int house_number) {
   if (my_map == nullptr) return;
   const auto layer = my_map->map_layers.find("doors");
   if (layer == my_map->map_layers.end()) return;
-  char target[16];
-  std::snprintf(target, sizeof target, "room_%02d", house_number);
+  const std::string target = "room_" + two_digits(house_number);
   const engine::Sprite* chosen = nullptr;
   for (const auto& door : *layer->second) {
     if (engine::get_string(door->properties, "next_map") == target) chosen = door.get();

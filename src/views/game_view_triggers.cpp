@@ -1,7 +1,5 @@
 // The world's trigger checks: doors, quiz gates and book tiles, and where a labyrinth book sends the player.
 
-#include <charconv>
-#include <cstdio>
 #include <tuple>
 
 #include "data/game.hpp"
@@ -15,19 +13,6 @@ constexpr float BOOK_PUSH_BACK = 1.0f * SPRITE_SIZE;
 
 // The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
 std::string room_number_of(const std::string& map_name) { return map_name.size() > 5 ? map_name.substr(5) : ""; }
-
-// A room or book number as written in the map ("03"); text that is no number counts as 0.
-int number_of(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
-
-std::string two_digits(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", number);
-  return text;
-}
 
 // The labyrinth record of a book tile: both "correct" and "wrong" must name a tile, else the tile is a plain book.
 std::optional<Labyrinth> labyrinth_of(const engine::Properties& tile, const std::string& room_nr,
@@ -74,8 +59,10 @@ void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
   const auto room_nr = engine::get_string(gate.properties, "room");
   if (!room_nr) return;  // a gate without a room leads nowhere
 
-  // Houses are played in order: a gate opens only when the house before it is solved.
-  if (const int previous = number_of(*room_nr) - 1; previous >= 1 && !gd.has_all_tasks(two_digits(previous))) {
+  // Houses are played in order: a gate opens only when the house before it is solved. A room that is no number
+  // has no house before it.
+  const auto previous = engine::get_int(gate.properties, "room").value_or(0) - 1;
+  if (previous >= 1 && !gd.has_all_tasks(two_digits(static_cast<int>(previous)))) {
     message = "Haus " + std::to_string(previous) + " ist noch nicht gelöst!";
     return;
   }
@@ -111,8 +98,8 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
     push_back(tile, BOOK_PUSH_BACK);
     hint_message = "Suche nach Hilfe.";
     hint_show = 4;
-  } else if (const int previous = number_of(*book_nr) - 1;
-             previous >= 1 && !gd.has_all_tasks(*room_nr, two_digits(previous))) {
+  } else if (const auto previous = engine::get_int(tile.properties, "book").value_or(0) - 1;
+             previous >= 1 && !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
     message = "Buch " + std::to_string(previous) + " ist noch nicht gelöst!";
   } else if (steps_onto) {
     open_book_tile(tile, *room_nr, *book_nr, false);
