@@ -54,6 +54,11 @@ GameMap load_map(const std::filesystem::path& file) {
   return map;
 }
 
+const engine::SpriteList* GameMap::layer(const std::string& name) const {
+  const auto found = map_layers.find(name);
+  return found == map_layers.end() ? nullptr : found->second.get();
+}
+
 void GameMap::draw(engine::Renderer& renderer) const {
   if (picture) {
     picture->draw(renderer);

@@ -27,6 +27,8 @@ struct GameMap {
   // The scene as pictures, for drawing; copies of the map share it.
   std::shared_ptr<const ScenePicture> picture;
 
+  // The layer of that name, or nullptr when the map has none.
+  const engine::SpriteList* layer(const std::string& name) const;
   // Draws the scene at the renderer's current offset.
   void draw(engine::Renderer& renderer) const;
   // The centre of a tile in world pixels, which count upwards from the map's bottom edge.

@@ -174,11 +174,11 @@ void GameView::on_key_press(int key, int modifiers) {
 
 void GameView::jump_to_house_door(int house_number) {
   if (my_map == nullptr) return;
-  const auto layer = my_map->map_layers.find("doors");
-  if (layer == my_map->map_layers.end()) return;
+  const engine::SpriteList* doors = my_map->layer("doors");
+  if (doors == nullptr) return;
   const std::string target = "room_" + two_digits(house_number);
   const engine::Sprite* chosen = nullptr;
-  for (const auto& door : *layer->second) {
+  for (const auto& door : *doors) {
     if (engine::get_string(door->properties, "next_map") == target) chosen = door.get();
   }
   if (chosen == nullptr) return;

@@ -119,9 +119,9 @@ void GameView::open_book_tile(const engine::Sprite& tile, const std::string& roo
 }
 
 std::vector<engine::SpritePtr> GameView::tiles_under_player(const std::string& layer_name) const {
-  const auto layer = my_map->map_layers.find(layer_name);
-  if (layer == my_map->map_layers.end()) return {};
-  return engine::check_for_collision_with_list(*player_sprite, *layer->second);
+  const engine::SpriteList* layer = my_map->layer(layer_name);
+  return layer == nullptr ? std::vector<engine::SpritePtr>{}
+                          : engine::check_for_collision_with_list(*player_sprite, *layer);
 }
 
 void GameView::push_back(const engine::Sprite& tile, float distance) {
