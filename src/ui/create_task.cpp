@@ -1,0 +1,31 @@
+#include "ui/create_task.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+using Factory = std::unique_ptr<Task> (*)(const content::Json& entry);
+
+template <typename Kind>
+std::unique_ptr<Task> make(const content::Json& entry) {
+  return std::make_unique<Kind>(entry);
+}
+
+struct TaskKind {
+  std::string_view art;
+  Factory factory;
+};
+
+// One row per kind of task.
+constexpr std::array<TaskKind, 0> TASK_KINDS{};
+
+}  // namespace
+
+std::unique_ptr<Task> create_task(const content::Json& entry) {
+  const std::string art = content::text(entry, "Art");
+  for (const TaskKind& kind : TASK_KINDS) {
+    if (kind.art == art) return kind.factory(entry);
+  }
+  return nullptr;
+}
