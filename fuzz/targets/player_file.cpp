@@ -1,9 +1,12 @@
 // Loading a player whose file holds arbitrary bytes: the store must either take the record (and bring it in line
 // with the book files) or keep the file aside and start afresh, and every getter must answer afterwards.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "../fuzz_input_file.hpp"
 #include "data/game.hpp"
@@ -12,8 +15,12 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static const fs::path data_home = fs::temp_directory_path() / "funkelwerk-fuzz-player";
+  // Memory-backed where there is such a folder: every run saves, and a save on disk waits for the flush.
+  std::error_code ec;
+  const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  static const fs::path data_home = base / ("funkelwerk-fuzz-player-" + std::to_string(getpid()));
   fs::create_directories(data_home);
+  std::atexit([] { std::error_code ignored; fs::remove_all(data_home, ignored); });
   setenv("XDG_DATA_HOME", data_home.c_str(), 1);
   engine::set_app_root(FUNKELWERK_FUZZ_ROOT);
   return 0;
