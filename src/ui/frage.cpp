@@ -1,5 +1,6 @@
 #include "ui/frage.hpp"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -67,8 +68,7 @@ Frage::Frage(const content::Json& entry)
       std::cerr << "Frage: die Variable '" << name << "' hat keine Werte und bekommt keinen.\n";
       continue;
     }
-    cur_variables.emplace_back(name, values[static_cast<std::size_t>(
-                                         engine::rng().int_in(0, static_cast<int>(values.size()) - 1))]);
+    cur_variables.emplace_back(name, engine::rng().choice(values));
   }
 }
 
@@ -123,13 +123,11 @@ void Frage::on_key_press(int key, int modifiers) {
 void Frage::on_antwort_click(const gui::ClickEvent& event) {
   if (msg_active) return;
   const std::string label = event.source->label_text();
-  for (const auto& [key, text] : answers) {
-    if (text == label && key == correct_answer) {
-      correct = true;
-      break;
-    }
-  }
-  show_verdict(correct);
+  const bool right = std::any_of(answers.begin(), answers.end(), [&](const auto& answer) {
+    return answer.second == label && answer.first == correct_answer;
+  });
+  if (right) correct = true;
+  show_verdict(right);
 }
 
 void Frage::check_answer(const std::string& answer) {

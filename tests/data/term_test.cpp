@@ -73,7 +73,9 @@ TEST_P(TermError, ReportsWithoutAValue) {
   const TermResult result = term.calc(GetParam().formula);
   ASSERT_FALSE(result.ok()) << *result.value;
   EXPECT_FALSE(result.error.empty());
-  if (!GetParam().error.empty()) EXPECT_EQ(result.error, GetParam().error);
+  if (!GetParam().error.empty()) {
+    EXPECT_EQ(result.error, GetParam().error);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "const.hpp"
 #include "data/game.hpp"
 #include "gui/border.hpp"
+#include "gui/space.hpp"
 #include "ui/attributed_text.hpp"
 #include "ui/create_task.hpp"
 #include "views/main_window.hpp"
@@ -21,9 +22,9 @@ void TaskHostView::on_show_view() {
   manager.add(title_bar(title_));
   if (!panel_text_.empty()) {
     // Where a book shows its theory: left of the task frame.
-    auto panel = std::make_shared<AttributedText>(gd.scale(20), gd.scale(20), gd.scale(410), gd.scale(620),
+    auto panel = std::make_shared<AttributedText>(gd.scale(25), gd.scale(25), gd.scale(400), gd.scale(610),
                                                   panel_text_);
-    manager.add(std::make_shared<gui::Border>(panel));
+    manager.add(std::make_shared<gui::Border>(std::make_shared<gui::Space>(panel, std::nullopt, gd.scale(5))));
   }
   task_->create_ui(manager, [this] { outcomes_.push_back({task_->correct, task_->exit_task}); });
 }
