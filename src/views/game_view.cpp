@@ -9,6 +9,7 @@
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
+#include "views/help_view.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ GameView::GameView(std::shared_ptr<const maps::MapDictionary> maps)
       door_open_sound(engine::resolve_resource(":sounds:door_open.wav")),
       door_close_sound(engine::resolve_resource(":sounds:door_close.wav")),
       book_sound(engine::resolve_resource(":sounds:book.wav")) {
+  screens.help = [this](const std::string& help_file) { show_help(help_file, shared_from_this()); };
   window().set_background_color(ALMOND);
   title.bold = true;
   title.color = TEXT_COLOR;
@@ -65,6 +67,21 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
   player_sprite_list.append(player_sprite);
   setup_physics();
   clear_direction_flags();
+  show_arrival_pages(map_name, column, row);
+}
+
+void GameView::show_arrival_pages(const std::string& map_name, int column, int row) {
+  if (auto hint = read_page_file(map_name + ".json")) {
+    window().show_view(std::make_shared<HelpView>(std::move(*hint), shared_from_this()));
+  }
+  // The final notice comes once per player, when the city is entered through a door with every task solved; the
+  // start position (column 2 or row 14) never counts as such an entry. Shown after the hint, it stays current.
+  const bool through_a_door = column != STARTING_X && row != STARTING_Y;
+  if (map_name != STARTING_MAP || !through_a_door || gd.get_final() || !gd.has_all_tasks()) return;
+  if (auto notice = read_page_file("room_00.json")) {
+    gd.set_final(true);
+    window().show_view(std::make_shared<HelpView>(std::move(*notice), shared_from_this()));
+  }
 }
 
 void GameView::setup_physics() {
@@ -167,6 +184,8 @@ void GameView::on_key_press(int key, int modifiers) {
     left_pressed = true;
   } else if (is_one_of(key, KEY_RIGHT)) {
     right_pressed = true;
+  } else if (key == engine::key::F1) {
+    show_help("anleitung.json", shared_from_this());
   } else if ((modifiers & engine::mod::CTRL) != 0 && key >= engine::key::NUM_1 && key <= engine::key::NUM_9) {
     jump_to_house_door(key - engine::key::NUM_0);
   }

@@ -94,6 +94,8 @@ class GameView : public engine::View {
   void open_book_tile(const engine::Sprite& tile, const std::string& room_nr, const std::string& book_nr,
                       bool help_tile);
   void place_by_labyrinth();
+  // The map's hint and, when it is due, the final notice, each in a help view over this one.
+  void show_arrival_pages(const std::string& map_name, int column, int row);
   void draw_bubble(const std::string& text);
   void jump_to_house_door(int house_number);
   void play(const engine::Sound& sound) const;

@@ -12,6 +12,7 @@
 #include "gui/screen_parts.hpp"
 #include "views/delete_view.hpp"
 #include "views/game_view.hpp"
+#include "views/help_view.hpp"
 #include "views/main_window.hpp"
 #include "views/player_grid.hpp"
 #include "views/screen_layout.hpp"
@@ -95,6 +96,11 @@ void StartView::on_update(double /*delta_seconds*/) {
 }
 
 void StartView::on_key_press(int key, int /*modifiers*/) {
+  // The manual opens at any time; loading pauses while it is on screen, as it runs only in this view's updates.
+  if (key == engine::key::F1) {
+    show_help("anleitung.json", window().start_view);
+    return;
+  }
   if ((key != engine::key::RETURN && key != engine::key::KP_ENTER) || !done) return;
   const std::string name = accepted_player_name(input_text->text());
   if (!name.empty()) start_game(name);
