@@ -1,7 +1,9 @@
 #include "ui/create_task.hpp"
 
-#include <array>
 #include <string_view>
+
+#include "ui/memory.hpp"
+#include "ui/puzzle.hpp"
 
 namespace {
 
@@ -18,7 +20,10 @@ struct TaskKind {
 };
 
 // One row per kind of task.
-constexpr std::array<TaskKind, 0> TASK_KINDS{};
+constexpr TaskKind TASK_KINDS[] = {
+    {"Memory", make<Memory>},
+    {"Puzzle", make<Puzzle>},
+};
 
 }  // namespace
 
