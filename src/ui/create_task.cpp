@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/frage.hpp"
 #include "ui/memory.hpp"
 #include "ui/puzzle.hpp"
 
@@ -21,6 +22,7 @@ struct TaskKind {
 
 // One row per kind of task.
 constexpr TaskKind TASK_KINDS[] = {
+    {"Frage", make<Frage>},
     {"Memory", make<Memory>},
     {"Puzzle", make<Puzzle>},
 };
