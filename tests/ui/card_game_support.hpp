@@ -9,9 +9,25 @@
 #include "engine/texture.hpp"
 #include "gui/texture_button.hpp"
 #include "gui/ui_manager.hpp"
-#include "ui/card_game_host.hpp"
+#include "harness/harness.hpp"
+#include "harness/task_host_view.hpp"
 
 namespace testing_support {
+
+// The content root of the card games: pictures in res/images and the two task sounds.
+inline std::filesystem::path card_games_root() { return std::filesystem::path(FUNKELWERK_FIXTURES) / "cardgames"; }
+
+inline void click_widget(Harness& harness, const gui::Widget& widget) {
+  const engine::FRect& r = widget.rect();
+  harness.click(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+// The value of `correct` at each call back.
+inline std::vector<bool> callbacks(const TaskHostView& host) {
+  std::vector<bool> correct;
+  for (const TaskHostView::Outcome& outcome : host.outcomes()) correct.push_back(outcome.correct);
+  return correct;
+}
 
 // The picture a card button shows now.
 inline const engine::Texture& shown(const gui::WidgetPtr& button) {

@@ -11,6 +11,7 @@
 #include "data/game.hpp"
 #include "engine/keys.hpp"
 #include "ui/card_game_support.hpp"
+#include "ui/create_task.hpp"
 #include "ui/memory.hpp"
 #include "ui/puzzle.hpp"
 #include "ui/screenshot_compare.hpp"
@@ -18,6 +19,11 @@
 namespace {
 
 using namespace testing_support;
+
+// Where a book shows its theory; the task's text panel covers its lower part.
+const std::vector<std::string> THEORY = {
+    "<h1>Üben</h1>", "Hier steht die Theorie des Buches. Die Aufgabe rechts übt, was du gelesen hast; ihre "
+                     "Anleitung steht unten links."};
 
 content::Json memory_entry() {
   std::vector<std::pair<std::string, std::string>> cards;
@@ -78,10 +84,14 @@ TEST_P(CardGameScreenshot, MatchesTheReviewedReference) {
   Harness harness{card_games_root(), 5};
   gd.game_data["scale"] = shot.scale;
   harness.window().set_size(gd.scale(1280), gd.scale(720));
-  if (shot.game == "memory") {
-    play_memory(harness, host_task(harness, memory_entry(), "Memory").task_as<Memory>());
+  const bool memory = shot.game == "memory";
+  auto host = std::make_shared<TaskHostView>(create_task(memory ? memory_entry() : puzzle_entry()),
+                                             memory ? "Buch 1 - Formen" : "Buch 2 - Rechnen", THEORY);
+  harness.window().show_view(host);
+  if (memory) {
+    play_memory(harness, dynamic_cast<Memory&>(host->task()));
   } else {
-    play_puzzle(harness, host_task(harness, puzzle_entry(), "Bilderrätsel").task_as<Puzzle>());
+    play_puzzle(harness, dynamic_cast<Puzzle&>(host->task()));
   }
   harness.frames(1);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/keys.hpp"
 #include "harness/temp_dir.hpp"
 #include "ui/card_game_support.hpp"
 #include "ui/card_pictures.hpp"
@@ -31,14 +32,14 @@ class MissingPictures : public ::testing::Test {
 
 TEST_F(MissingPictures, AMemoryShowsPlainCardsNamesEachFileOnceAndCanStillBeWon) {
   testing::internal::CaptureStderr();
-  CardGameHost& host = host_task(harness, {{"Art", "Memory"},
+  const auto host = show_task(harness, {{"Art", "Memory"},
                                            {"Karten", card_entries({{"a.png", "x"}, {"a.png", "x"}, {"", "y"}, {"", "y"}})}});
-  auto& game = host.task_as<Memory>();
+  auto& game = dynamic_cast<Memory&>(host->task());
   for (const Card& card : game.karten) {
     EXPECT_EQ(shown(card.button).width(), 1);
     EXPECT_EQ(shown(card.button).pixel(0, 0) & 0xFFFFFFu, rgb(PLAIN_BACK));
   }
-  for (const std::string& key : {"x", "y"}) {
+  for (const char* key : {"x", "y"}) {
     for (const gui::WidgetPtr& button : buttons_of(game.karten, key)) {
       click_widget(harness, *button);
       EXPECT_EQ(shown(button).pixel(0, 0) & 0xFFFFFFu, rgb(PLAIN_FACE)) << "a turned card differs from the back";
@@ -46,7 +47,7 @@ TEST_F(MissingPictures, AMemoryShowsPlainCardsNamesEachFileOnceAndCanStillBeWon)
     harness.frames(1);
     harness.tap(engine::key::SPACE);
   }
-  EXPECT_EQ(host.callbacks, (std::vector<bool>{true}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{true}));
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(count_of(errors, "back.png: no such picture"), 1) << errors;
   EXPECT_EQ(count_of(errors, "a.png: no such picture"), 1) << errors;
@@ -55,11 +56,11 @@ TEST_F(MissingPictures, AMemoryShowsPlainCardsNamesEachFileOnceAndCanStillBeWon)
 
 TEST_F(MissingPictures, APuzzleShowsPlainCardsAndKeepsThemWhenAnswered) {
   testing::internal::CaptureStderr();
-  CardGameHost& host = host_task(harness, {{"Art", "Puzzle"},
+  const auto host = show_task(harness, {{"Art", "Puzzle"},
                                            {"Bild", "bild.png"},
                                            {"Fragen", {{{"Text", "Welche?"}, {"Key", "1"}}}},
                                            {"Karten", card_entries({{"eins.png", "1"}, {"zwei.png", "2"}})}});
-  auto& game = host.task_as<Puzzle>();
+  auto& game = dynamic_cast<Puzzle&>(host->task());
   const gui::WidgetPtr answer = buttons_of(game.karten, "1").front();
   EXPECT_EQ(shown(answer).pixel(0, 0) & 0xFFFFFFu, rgb(PLAIN_FACE));
   click_widget(harness, *answer);

@@ -36,13 +36,13 @@ class MemoryGame : public ::testing::Test {
  protected:
   Harness harness{card_games_root(), 7};
 
-  Memory& game() { return host->task_as<Memory>(); }
-  void start(const content::Json& entry) { host = &host_task(harness, entry); }
+  Memory& game() { return dynamic_cast<Memory&>(host->task()); }
+  void start(const content::Json& entry) { host = show_task(harness, entry); }
   void turn(const gui::WidgetPtr& button) { click_widget(harness, *button); }
   const std::string& panel_text() { return game().aufgabe_text.text()->text; }
   bool hint_shown() { return panel_text().find(HINT) != std::string::npos; }
 
-  CardGameHost* host = nullptr;
+  std::shared_ptr<TaskHostView> host;
 };
 
 TEST_F(MemoryGame, DealsSixteenCardsFaceDownColumnByColumnFromTheBottom) {
@@ -106,7 +106,7 @@ TEST_F(MemoryGame, AWholeGamePlayedToTheCallback) {
     turn(both[0]);
     EXPECT_EQ(harness.plays_of("ok.wav"), static_cast<int>(pair) + 1);
     EXPECT_TRUE(hint_shown());
-    EXPECT_TRUE(host->callbacks.empty());
+    EXPECT_TRUE(callbacks(*host).empty());
     harness.tap(engine::key::SPACE);
     EXPECT_FALSE(on_screen(*game().manager, both[0]));
     EXPECT_FALSE(on_screen(*game().manager, both[1]));
@@ -114,7 +114,7 @@ TEST_F(MemoryGame, AWholeGamePlayedToTheCallback) {
     harness.frames(1);
   }
   EXPECT_TRUE(game().correct);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{true})) << "called back at once, solved";
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{true})) << "called back at once, solved";
   EXPECT_EQ(harness.window().blocks().size(), 1u) << "pairs cost no pause";
 }
 
@@ -136,9 +136,9 @@ TEST_F(MemoryGame, ThreeCardsOfOneKeyLeaveTheThirdWithoutPartner) {
   EXPECT_EQ(harness.plays_of("lose.wav"), 1);
   harness.tap(engine::key::SPACE);
   EXPECT_EQ(harness.window().blocks(), (std::vector<double>{1.0}));
-  EXPECT_TRUE(host->callbacks.empty()) << "the odd card never leaves";
+  EXPECT_TRUE(callbacks(*host).empty()) << "the odd card never leaves";
   harness.tap(engine::key::ESCAPE);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{false}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{false}));
 }
 
 TEST_F(MemoryGame, MoreThanSixteenCardsDealOnlySixteen) {
@@ -154,7 +154,7 @@ TEST_F(MemoryGame, MoreThanSixteenCardsDealOnlySixteen) {
   EXPECT_EQ(dealt, 16);
   EXPECT_FALSE(game().karten[16].button || game().karten[16].position);
   harness.tap(engine::key::ESCAPE);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{false}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{false}));
 }
 
 TEST_F(MemoryGame, TheSpaceOfTheKeypadGoesOnToo) {
@@ -162,7 +162,7 @@ TEST_F(MemoryGame, TheSpaceOfTheKeypadGoesOnToo) {
   turn(game().karten[0].button);
   turn(game().karten[1].button);
   harness.tap(205 | engine::key::SCANCODE_MASK);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{true}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{true}));
 }
 
 TEST_F(MemoryGame, ABigCardPictureShowsItsTopLeftCorner) {

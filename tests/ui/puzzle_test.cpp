@@ -40,8 +40,8 @@ class PuzzleGame : public ::testing::Test {
   Harness harness{card_games_root(), 11};
   TempDir shots{"funkelwerk-puzzle"};
 
-  Puzzle& game() { return host->task_as<Puzzle>(); }
-  void start(const content::Json& entry) { host = &host_task(harness, entry); }
+  Puzzle& game() { return dynamic_cast<Puzzle&>(host->task()); }
+  void start(const content::Json& entry) { host = show_task(harness, entry); }
   const std::string& panel_text() { return game().aufgabe_text.text()->text; }
   bool panel_shows(const std::string& paragraph) { return panel_text().find(paragraph) != std::string::npos; }
   // A card button whose key answers the current question, or one whose key does not.
@@ -56,7 +56,7 @@ class PuzzleGame : public ::testing::Test {
   }
   int sounds() { return harness.plays_of("ok.wav") + harness.plays_of("lose.wav"); }
 
-  CardGameHost* host = nullptr;
+  std::shared_ptr<TaskHostView> host;
 };
 
 TEST_F(PuzzleGame, DealsNineCardsColumnByColumnFromTheBottomAndAsksTheFirstQuestion) {
@@ -107,7 +107,7 @@ TEST_F(PuzzleGame, SolvedWithThePictureBuildingUpAndLeftWithEscape) {
   EXPECT_EQ(harness.plays_of("ok.wav"), 9);
   EXPECT_TRUE(game().correct);
   EXPECT_TRUE(panel_shows(SOLVED_HINT));
-  EXPECT_TRUE(host->callbacks.empty()) << "a solved puzzle waits for Escape";
+  EXPECT_TRUE(callbacks(*host).empty()) << "a solved puzzle waits for Escape";
 
   // The top row of cells shows the top of the picture.
   ASSERT_TRUE(harness.screenshot(shots.path() / "solved.png"));
@@ -124,7 +124,7 @@ TEST_F(PuzzleGame, SolvedWithThePictureBuildingUpAndLeftWithEscape) {
   }
 
   harness.tap(engine::key::ESCAPE);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{true}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{true}));
 }
 
 TEST_F(PuzzleGame, WithoutThePictureAnsweredCardsStayAndCountAgain) {
@@ -152,9 +152,9 @@ TEST_F(PuzzleGame, WithoutThePictureAnsweredCardsStayAndCountAgain) {
   click_widget(harness, *card_for(false));
   EXPECT_EQ(harness.plays_of("lose.wav"), 2);
   EXPECT_EQ(harness.window().blocks().size(), 2u);
-  EXPECT_TRUE(host->callbacks.empty());
+  EXPECT_TRUE(callbacks(*host).empty());
   harness.tap(engine::key::ESCAPE);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{true}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{true}));
 }
 
 TEST_F(PuzzleGame, WithoutQuestionsShowsCardsAndTextUntilEscape) {
@@ -166,7 +166,7 @@ TEST_F(PuzzleGame, WithoutQuestionsShowsCardsAndTextUntilEscape) {
   EXPECT_TRUE(harness.window().blocks().empty());
   EXPECT_FALSE(game().correct);
   harness.tap(engine::key::ESCAPE);
-  EXPECT_EQ(host->callbacks, (std::vector<bool>{false}));
+  EXPECT_EQ(callbacks(*host), (std::vector<bool>{false}));
 }
 
 TEST_F(PuzzleGame, DealsAtMostNineCards) {
@@ -180,7 +180,9 @@ TEST_F(PuzzleGame, DealsAtMostNineCards) {
     for (const Card& card : game().karten) dealt += card.button ? 1 : 0;
     EXPECT_EQ(dealt, c.dealt) << c.cards << " cards";
     EXPECT_EQ(game().karten.size(), static_cast<std::size_t>(c.cards));
-    if (c.cards == 4) EXPECT_EQ(game().karten[3].position, (std::pair{1, 0})) << "the second column begins at the bottom";
+    if (c.cards == 4) {
+      EXPECT_EQ(game().karten[3].position, (std::pair{1, 0})) << "the second column begins at the bottom";
+    }
   }
 }
 
