@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/keys.hpp"
-#include "harness/temp_dir.hpp"
 #include "ui/card_game_support.hpp"
 #include "ui/memory.hpp"
 #include "ui/ui_test_support.hpp"
