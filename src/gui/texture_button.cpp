@@ -27,9 +27,10 @@ void TextureButton::set_border(int width, engine::Color color) {
 
 void TextureButton::do_draw(engine::Renderer& renderer) {
   renderer.draw_texture(image_, rect());
-  if (pressed()) {
+  // Without a click handler nothing invites a click.
+  if (on_click && pressed()) {
     renderer.fill_rect(rect(), PRESS_VEIL);
-  } else if (hovered()) {
+  } else if (on_click && hovered()) {
     renderer.fill_rect(rect(), HOVER_VEIL);
   }
   if (border_width_ > 0) renderer.outline_rect(rect(), border_color_, border_width_);

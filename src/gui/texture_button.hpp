@@ -9,7 +9,8 @@
 namespace gui {
 
 // A picture (usually a cut-out of a larger image, see Texture::region) stretched over the button, with an
-// optional frame drawn inside its edge. Under the pointer it brightens slightly, while pressed it darkens.
+// optional frame drawn inside its edge. Under the pointer it brightens slightly, while pressed it darkens; a button
+// without a click handler keeps one look, as a plain picture.
 class TextureButton : public Button {
  public:
   TextureButton(engine::Texture image, engine::FRect rect, int border_width = 0, engine::Color border_color = engine::BLACK);

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "ui/frage.hpp"
+#include "ui/memory.hpp"
+#include "ui/puzzle.hpp"
 
 namespace {
 
@@ -21,6 +23,8 @@ struct TaskKind {
 // One row per kind of task.
 constexpr TaskKind TASK_KINDS[] = {
     {"Frage", make<Frage>},
+    {"Memory", make<Memory>},
+    {"Puzzle", make<Puzzle>},
 };
 
 }  // namespace
