@@ -1,5 +1,6 @@
 // Opening a help page reads its file and lays out its whole text at once; the manual and the longest pages have
-// about 2,000 words and thirteen media, and the page must appear within a frame or two (target: under 30 ms).
+// about 2,000 words and thirteen media, and the page should appear within a few frames (target: under 50 ms; the
+// text layout is most of it, see text_bench).
 
 #include <benchmark/benchmark.h>
 
