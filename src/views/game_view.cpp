@@ -9,6 +9,7 @@
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
+#include "views/menu_view.hpp"
 
 namespace {
 
@@ -167,6 +168,8 @@ void GameView::on_key_press(int key, int modifiers) {
     left_pressed = true;
   } else if (is_one_of(key, KEY_RIGHT)) {
     right_pressed = true;
+  } else if (key == engine::key::M || key == engine::key::ESCAPE) {
+    window().show_view(std::make_shared<MenuView>());
   } else if ((modifiers & engine::mod::CTRL) != 0 && key >= engine::key::NUM_1 && key <= engine::key::NUM_9) {
     jump_to_house_door(key - engine::key::NUM_0);
   }
