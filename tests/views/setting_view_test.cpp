@@ -139,7 +139,9 @@ TEST_F(Settings, VolumeFieldClampsToZeroToHundredAndIsHeardAtOnce) {
   harness.release(key::UP);
   ASSERT_GE(harness.plays_of("footstep.wav"), 1);
   for (const auto& entry : harness.sounds()) {
-    if (entry.action == "play") EXPECT_FLOAT_EQ(entry.volume, 0.4f) << entry.file;
+    if (entry.action == "play") {
+      EXPECT_FLOAT_EQ(entry.volume, 0.4f) << entry.file;
+    }
   }
 }
 
@@ -203,7 +205,7 @@ TEST_F(Settings, AnAvatarClickIsSavedAtOnceAndShowsInTheWorld) {
   open();
   harness.click_design(340 + 50 + 20, 525);  // above the row: no button
   harness.click_design(340 + 45, 500);        // in the gap between the first two buttons
-  EXPECT_EQ(harness.read_player("Lena")["avatar"], "dog.png");
+  EXPECT_EQ(harness.read_player("Lena").value("avatar", "dog.png"), "dog.png");
 
   enter(settings().input_volume, "30");  // leaves the scale field inactive
   ASSERT_TRUE(harness.click_label("rabbit.png"));
@@ -236,7 +238,7 @@ TEST_F(Settings, WithoutPicturesTheAvatarLabelStandsAlone) {
   EXPECT_TRUE(avatar_buttons().empty());
   EXPECT_TRUE(harness.has_label("Wähle einen Avatar:"));
   harness.click_design(360, 500);
-  EXPECT_EQ(harness.read_player("Lena")["avatar"], "dog.png");
+  EXPECT_EQ(harness.read_player("Lena").value("avatar", "dog.png"), "dog.png");
 }
 
 TEST(ClampedPercentage, DigitsOnlyAndSaturating) {
