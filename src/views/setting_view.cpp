@@ -65,9 +65,11 @@ std::vector<std::string> list_avatars() {
 }
 
 std::optional<int> clamped_percentage(const std::string& typed, int lowest, int highest) {
-  const auto first = typed.find_first_not_of(" \t\r\n\v\f");
+  std::string text = typed;
+  std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+  const auto first = text.find_first_not_of(" \t\v\f");
   if (first == std::string::npos) return std::nullopt;
-  const std::string digits = typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1);
+  const std::string digits = text.substr(first, text.find_last_not_of(" \t\v\f") - first + 1);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   // Saturating at `highest` keeps any number of digits from overflowing.
   long long value = 0;

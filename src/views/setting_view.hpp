@@ -55,6 +55,6 @@ class SettingView : public gui::ScreenView {
 // at least one whole sheet. Others are named on stderr and left out.
 std::vector<std::string> list_avatars();
 
-// The typed value of a percentage field clamped to [lowest, highest]; none unless the text, white space around
-// it aside, is all decimal digits. Digit strings of any length are fine: a huge number is simply above `highest`.
+// The typed value of a percentage field clamped to [lowest, highest]; none unless the text, line breaks and the
+// white space around it aside, is all decimal digits. Digit strings of any length are fine: a huge number is simply above `highest`.
 std::optional<int> clamped_percentage(const std::string& typed, int lowest, int highest);

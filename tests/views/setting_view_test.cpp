@@ -244,6 +244,7 @@ TEST_F(Settings, WithoutPicturesTheAvatarLabelStandsAlone) {
 TEST(ClampedPercentage, DigitsOnlyAndSaturating) {
   EXPECT_EQ(clamped_percentage("42", 0, 100), 42);
   EXPECT_EQ(clamped_percentage("\t42 ", 0, 100), 42);
+  EXPECT_EQ(clamped_percentage("4\n2\r", 0, 100), 42) << "line breaks are dropped wherever they stand";
   EXPECT_EQ(clamped_percentage("4 2", 0, 100), std::nullopt);
   EXPECT_EQ(clamped_percentage("+42", 0, 100), std::nullopt);
   EXPECT_EQ(clamped_percentage("٤٢", 0, 100), std::nullopt) << "other scripts' digits are no decimal digits here";
