@@ -10,6 +10,7 @@
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
 #include "views/help_view.hpp"
+#include "views/menu_view.hpp"
 
 namespace {
 
@@ -186,6 +187,8 @@ void GameView::on_key_press(int key, int modifiers) {
     right_pressed = true;
   } else if (key == engine::key::F1) {
     show_help("anleitung.json", shared_from_this());
+  } else if (key == engine::key::M || key == engine::key::ESCAPE) {
+    window().show_view(std::make_shared<MenuView>());
   } else if ((modifiers & engine::mod::CTRL) != 0 && key >= engine::key::NUM_1 && key <= engine::key::NUM_9) {
     jump_to_house_door(key - engine::key::NUM_0);
   }
