@@ -13,6 +13,8 @@ using Summary = std::vector<std::string>;
 Summary write_tileset(const std::filesystem::path& res);
 Summary write_avatars(const std::filesystem::path& res);
 Summary write_sounds(const std::filesystem::path& res);
+Summary write_speech(const std::filesystem::path& res);  // needs espeak-ng
+Summary write_images(const std::filesystem::path& res);
 Summary write_maps(const std::filesystem::path& res);
 
 // Draws every map of res/maps from the tileset into "<name>.png" under `out`, for looking at them.
