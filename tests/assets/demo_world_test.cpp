@@ -1,58 +1,19 @@
-// Checks the committed demo world under res/: maps that the game can walk, and the pictures and sounds
-// that the game names. Reads the files with nlohmann-json only, independent of the loaders.
+// Checks the committed demo world's maps, tileset, avatars and fixed sounds under res/: maps that the
+// game can walk, with the layers and properties that the world's triggers read.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <queue>
-#include <set>
-#include <string>
-#include <utility>
+#include <vector>
+
+#include "demo_world.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-using Cell = std::pair<int, int>;  // column, row
-
-const fs::path RES = fs::path(FUNKELWERK_SOURCE_ROOT) / "res";
-const char* const MAP_NAMES[] = {"city", "room_01", "room_02"};
-
-json read_json(const fs::path& file) {
-  std::ifstream in(file);
-  return json::parse(in);
-}
-
-const std::map<std::string, json>& maps() {
-  static const std::map<std::string, json> loaded = [] {
-    std::map<std::string, json> m;
-    for (const char* name : MAP_NAMES) m[name] = read_json(RES / "maps" / (std::string(name) + ".json"));
-    return m;
-  }();
-  return loaded;
-}
-
-const json* layer(const json& map, const std::string& name) {
-  for (const auto& l : map["layers"])
-    if (l["name"] == name) return &l;
-  return nullptr;
-}
-
-// Tiled places tile objects by their bottom-left corner.
-Cell object_cell(const json& object) { return {object["x"].get<int>() / 32, object["y"].get<int>() / 32 - 1}; }
-
-json property(const json& object, const std::string& name) {
-  for (const auto& p : object.value("properties", json::array()))
-    if (p["name"] == name) return p["value"];
-  return nullptr;
-}
+using namespace demo_world;
 
 bool blocked(const json& map, Cell cell) {
-  const int width = map["width"];
+  const int width = map["width"], height = map["height"];
+  if (cell.first < 0 || cell.second < 0 || cell.first >= width || cell.second >= height) return true;
   for (const auto& l : map["layers"])
     if (l["type"] == "tilelayer" && l["name"].get<std::string>().find("blocking") != std::string::npos &&
         l["data"][cell.second * width + cell.first] != 0)
@@ -63,15 +24,13 @@ bool blocked(const json& map, Cell cell) {
 std::set<Cell> trigger_cells(const json& map) {
   std::set<Cell> cells;
   for (const char* name : {"doors", "quiz", "views"})
-    if (const json* l = layer(map, name))
-      for (const auto& object : (*l)["objects"]) cells.insert(object_cell(object));
+    for (const auto& object : objects(map, name)) cells.insert(object_cell(object));
   return cells;
 }
 
 // The cells a player reaches from `start` without walking through a wall or through a trigger tile
 // (a door, gate or book sends the player elsewhere, so it ends a way instead of continuing it).
 std::set<Cell> reachable(const json& map, Cell start) {
-  const int width = map["width"], height = map["height"];
   const std::set<Cell> triggers = trigger_cells(map);
   std::set<Cell> seen{start};
   std::queue<Cell> todo;
@@ -82,7 +41,6 @@ std::set<Cell> reachable(const json& map, Cell start) {
     if (triggers.count({c, r}) && Cell{c, r} != start) continue;
     for (const auto& [dc, dr] : std::array<Cell, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
       const Cell next{c + dc, r + dr};
-      if (next.first < 0 || next.second < 0 || next.first >= width || next.second >= height) continue;
       if (blocked(map, next) || !seen.insert(next).second) continue;
       todo.push(next);
     }
@@ -90,74 +48,104 @@ std::set<Cell> reachable(const json& map, Cell start) {
   return seen;
 }
 
-std::pair<std::uint32_t, std::uint32_t> png_size(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 24> header{};
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
-  auto be32 = [&](int at) {
-    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
-           header[at + 3];
-  };
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(header.data()) + 12, 4), "IHDR") << file;
-  return {be32(16), be32(20)};
+std::string at(const std::string& map, Cell cell) {
+  return map + " (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
 }
 
-TEST(DemoWorld, MapsAreFiniteOrthogonalWithTheirTriggerProperties) {
+// Where the player can appear on each map: the city's start, every door's target and every labyrinth
+// tile's two outcomes.
+std::map<std::string, std::set<Cell>> arrivals() {
+  std::map<std::string, std::set<Cell>> found{{"city", {{2, 14}}}};
+  for (const auto& [name, map] : maps()) {
+    for (const auto& door : objects(map, "doors"))
+      found[property(door, "next_map").get<std::string>()].insert(
+          {property(door, "start_x").get<int>(), property(door, "start_y").get<int>()});
+    for (const auto& tile : objects(map, "views"))
+      for (const char* outcome : {"correct", "wrong"})
+        if (property(tile, outcome).is_string()) found[name].insert(parse_cell(property(tile, outcome)));
+  }
+  return found;
+}
+
+TEST(DemoWorld, MapsHaveTheLayersAndTriggerPropertiesTheWorldReads) {
+  const std::map<std::string, size_t> book_tiles{{"city", 0}, {"room_01", 3}, {"room_02", 4}, {"room_03", 3}, {"room_04", 4}};
   for (const auto& [name, map] : maps()) {
     SCOPED_TRACE(name);
     EXPECT_EQ(map["orientation"], "orthogonal");
     EXPECT_EQ(map["infinite"], false);
     EXPECT_EQ(map["tilewidth"], 32);
     EXPECT_EQ(map["tilesets"][0]["source"], "../tiles/world.tsj");
+    for (const char* needed : {"ground", "blocking", "doors", "quiz", "views"}) EXPECT_TRUE(layer(map, needed)) << needed;
     const size_t cells = map["width"].get<size_t>() * map["height"].get<size_t>();
-    for (const auto& l : map["layers"]) {
+    for (const auto& l : map["layers"])
       if (l["type"] == "tilelayer") {
         EXPECT_EQ(l["data"].size(), cells);
       }
-    }
-    for (const auto& door : (*layer(map, "doors"))["objects"]) {
+    EXPECT_FALSE(objects(map, "doors").empty());
+    for (const auto& door : objects(map, "doors")) {
       EXPECT_TRUE(property(door, "next_map").is_string());
       EXPECT_TRUE(property(door, "start_x").is_number_integer());
       EXPECT_TRUE(property(door, "start_y").is_number_integer());
     }
-    for (const auto& gate : (*layer(map, "quiz"))["objects"]) EXPECT_TRUE(property(gate, "room").is_string());
-    for (const auto& book : (*layer(map, "views"))["objects"]) {
-      EXPECT_TRUE(property(book, "room").is_string());
-      EXPECT_TRUE(property(book, "book").is_string());
+    for (const auto& gate : objects(map, "quiz")) EXPECT_TRUE(property(gate, "room").is_string());
+    for (const auto& tile : objects(map, "views")) {
+      EXPECT_TRUE(property(tile, "room").is_string());
+      EXPECT_TRUE(property(tile, "book").is_string());
+      EXPECT_EQ(property(tile, "correct").is_null(), property(tile, "wrong").is_null()) << "labyrinth needs both tiles";
     }
+    EXPECT_EQ(objects(map, "views").size(), book_tiles.at(name));
   }
-  EXPECT_EQ((*layer(maps().at("city"), "quiz"))["objects"].size(), 9u);
-  EXPECT_EQ((*layer(maps().at("room_01"), "views"))["objects"].size(), 3u);
-  EXPECT_EQ((*layer(maps().at("room_02"), "views"))["objects"].size(), 4u);
+  EXPECT_EQ(objects(maps().at("city"), "quiz").size(), 9u);
 }
 
-// Every door leads to a free tile off every trigger, and from there (or from the city's start) the
-// player can walk to every door, gate and book of that map.
-TEST(DemoWorld, EveryTriggerCanBeReachedFromWhereThePlayerArrives) {
-  std::map<std::string, std::set<Cell>> arrivals{{"city", {{2, 14}}}};
-  EXPECT_FALSE(blocked(maps().at("city"), {2, 14}));
+TEST(DemoWorld, EveryHouseHasADoorAndAGateInTheCityAndADoorBack) {
+  std::set<std::string> gates, doors;
+  for (const auto& gate : objects(maps().at("city"), "quiz")) gates.insert(property(gate, "room"));
+  for (const auto& door : objects(maps().at("city"), "doors")) doors.insert(property(door, "next_map"));
   for (const auto& [name, map] : maps()) {
-    for (const auto& door : (*layer(map, "doors"))["objects"]) {
-      const std::string target = property(door, "next_map");
-      ASSERT_TRUE(maps().count(target)) << name << " leads to a missing map " << target;
-      const Cell start{property(door, "start_x").get<int>(), property(door, "start_y").get<int>()};
-      EXPECT_FALSE(blocked(maps().at(target), start)) << name << " -> " << target;
-      EXPECT_FALSE(trigger_cells(maps().at(target)).count(start)) << name << " -> " << target;
-      arrivals[target].insert(start);
-    }
+    if (name == "city") continue;
+    EXPECT_TRUE(gates.count(name.substr(5))) << name << " has no gate";
+    EXPECT_TRUE(doors.count(name)) << name << " has no door in the city";
+    for (const auto& door : objects(map, "doors")) EXPECT_EQ(property(door, "next_map"), "city") << name;
   }
-  for (const auto& [name, starts] : arrivals) {
+}
+
+// Every place where the player appears is a free tile off every trigger; no place is a trap without a
+// way out; every trigger can be walked to; a labyrinth's wrong tile leads to its help tile.
+TEST(DemoWorld, EveryArrivalIsFreeLeadsOutAndTogetherTheyReachEveryTrigger) {
+  for (const auto& [name, starts] : arrivals()) {
+    ASSERT_TRUE(maps().count(name)) << "a door leads to the missing map " << name;
     const json& map = maps().at(name);
+    std::set<Cell> reached_from_any;
     for (const Cell& start : starts) {
+      EXPECT_FALSE(blocked(map, start)) << at(name, start) << " is a wall";
+      EXPECT_FALSE(trigger_cells(map).count(start)) << at(name, start) << " is a trigger";
       const std::set<Cell> reached = reachable(map, start);
-      for (const Cell& trigger : trigger_cells(map))
-        EXPECT_TRUE(reached.count(trigger)) << name << ": (" << trigger.first << ", " << trigger.second
-                                            << ") cannot be reached from (" << start.first << ", " << start.second << ")";
+      reached_from_any.insert(reached.begin(), reached.end());
+      bool way_out = false;
+      for (const auto& door : objects(map, "doors")) way_out = way_out || reached.count(object_cell(door));
+      EXPECT_TRUE(way_out) << "no door can be reached from " << at(name, start);
+    }
+    for (const Cell& trigger : trigger_cells(map))
+      EXPECT_TRUE(reached_from_any.count(trigger)) << at(name, trigger) << " cannot be reached";
+  }
+  const std::set<Cell> from_start = reachable(maps().at("city"), {2, 14});
+  for (const Cell& trigger : trigger_cells(maps().at("city")))
+    EXPECT_TRUE(from_start.count(trigger)) << at("city", trigger) << " cannot be reached from the start";
+  for (const auto& [name, map] : maps()) {
+    for (const auto& tile : objects(map, "views")) {
+      if (!property(tile, "wrong").is_string()) continue;
+      const std::set<Cell> from_wrong = reachable(map, parse_cell(property(tile, "wrong")));
+      bool help = false;
+      for (const auto& other : objects(map, "views"))
+        help = help || (!property(other, "help").is_null() && property(other, "room") == property(tile, "room") &&
+                        property(other, "book") == property(tile, "book") && from_wrong.count(object_cell(other)));
+      EXPECT_TRUE(help) << name << ": the help tile cannot be reached from the labyrinth's wrong tile";
     }
   }
 }
 
-TEST(DemoWorld, TilesetAvatarsAndSoundsArePresent) {
+TEST(DemoWorld, TilesetAvatarsAndFixedSoundsArePresent) {
   const json tileset = read_json(RES / "tiles" / "world.tsj");
   EXPECT_EQ(tileset["type"], "tileset");
   EXPECT_EQ(tileset["columns"], 16);
@@ -169,17 +157,15 @@ TEST(DemoWorld, TilesetAvatarsAndSoundsArePresent) {
   for (const auto& entry : fs::directory_iterator(RES / "avatars")) {
     if (entry.path().extension() != ".png") continue;
     ++avatars;
-    EXPECT_EQ(png_size(entry.path()), (std::pair<std::uint32_t, std::uint32_t>{96, 128})) << entry.path();
+    EXPECT_EQ(png_size(entry.path()), (Size{96, 128})) << entry.path();
   }
-  EXPECT_GE(avatars, 3);
+  EXPECT_TRUE(fs::exists(RES / "avatars" / "dog.png"));
+  EXPECT_GE(avatars, 4);
 
-  for (const char* sound : {"footstep", "laser", "door_open", "door_close", "book", "ok", "lose", "simon_1", "simon_2",
-                            "simon_3", "simon_4"}) {
-    std::ifstream in(RES / "sounds" / (std::string(sound) + ".wav"), std::ios::binary);
-    std::string header(12, '\0');
-    in.read(header.data(), 12);
-    EXPECT_TRUE(header.starts_with("RIFF") && header.substr(8) == "WAVE") << sound;
-  }
+  for (const char* sound : {"footstep", "laser", "door_open", "door_close", "book", "ok", "lose", "simon_00", "simon_01",
+                            "simon_10", "simon_11"})
+    EXPECT_TRUE(is_wav(RES / "sounds" / (std::string(sound) + ".wav"))) << sound;
+  EXPECT_EQ(png_size(RES / "images" / "back.png"), (Size{200, 200}));
 }
 
 }  // namespace

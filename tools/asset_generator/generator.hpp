@@ -13,6 +13,8 @@ using Summary = std::vector<std::string>;
 Summary write_tileset(const std::filesystem::path& res);
 Summary write_avatars(const std::filesystem::path& res);
 Summary write_sounds(const std::filesystem::path& res);
+Summary write_speech(const std::filesystem::path& res);  // needs espeak-ng
+Summary write_images(const std::filesystem::path& res);
 Summary write_maps(const std::filesystem::path& res);
 // The desktop icon, at every size the installation ships, into `icons`.
 Summary write_emblem(const std::filesystem::path& icons);

@@ -1,4 +1,5 @@
-// funkelwerk_assets: draws the demo world's tileset, avatars, sounds and maps, and the desktop icon.
+// funkelwerk_assets: draws the demo world's tileset, avatars, pictures, sounds and maps, has the spoken audio
+// read by espeak-ng, and draws the desktop icon.
 //
 //   funkelwerk_assets [res-folder]                     write everything (default: the repository's res)
 //   funkelwerk_assets --preview <out> [res-folder]     draw each map of res into <out>/<map>.png
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     print(assets::write_tileset(res));
     print(assets::write_avatars(res));
     print(assets::write_sounds(res));
+    print(assets::write_speech(res));
+    print(assets::write_images(res));
     print(assets::write_maps(res));
     print(assets::write_emblem(res.parent_path() / "packaging" / "icons"));
     return 0;

@@ -8,7 +8,7 @@ namespace assets {
 
 // The houses whose room maps exist; the city gets door objects only for these. Add a room here once
 // its map is drawn.
-constexpr int ROOMS_WITH_MAPS[] = {1, 2};
+constexpr int ROOMS_WITH_MAPS[] = {1, 2, 3, 4};
 
 void add_world_layers(TiledMap& map) {
   for (const char* name : {GROUND, DECOR, BLOCKING, BLOCKING_TOP}) map.add_tile_layer(name);

@@ -1,0 +1,366 @@
+// Checks the demo world's content files under res/data against their formats: every file the world and
+// the content name exists and loads, every task entry has what its kind needs, and together the books
+// use every task kind, every markup tag and every kind of medium.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+#include <regex>
+#include <vector>
+
+#include "demo_world.hpp"
+
+namespace {
+
+using namespace demo_world;
+
+const std::map<std::string, json>& content() {
+  static const std::map<std::string, json> loaded = [] {
+    std::map<std::string, json> files;
+    for (const auto& entry : fs::directory_iterator(RES / "data"))
+      if (entry.path().extension() == ".json") files[entry.path().filename().string()] = read_json(entry.path());
+    return files;
+  }();
+  return loaded;
+}
+
+bool starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+bool is_book(const std::string& name) { return starts(name, "book_"); }
+bool is_quiz(const std::string& name) { return starts(name, "quiz_"); }
+
+// Every task entry of every book and quiz, with the file it stands in.
+std::vector<std::pair<std::string, json>> tasks() {
+  std::vector<std::pair<std::string, json>> all;
+  for (const auto& [name, file] : content())
+    if (is_book(name) || is_quiz(name))
+      for (const auto& task : file.value("Aufgaben", json::array())) all.emplace_back(name, task);
+  return all;
+}
+
+bool is_text_list(const json& value) {
+  if (!value.is_array()) return false;
+  for (const auto& item : value)
+    if (!item.is_string()) return false;
+  return true;
+}
+
+std::string joined(const json& text_list) {
+  std::string all;
+  for (const auto& item : text_list) all += item.get<std::string>() + "\n";
+  return all;
+}
+
+// A small reader of the formulas the content uses: numbers, variables, + - * / and parentheses. The
+// game's own evaluator accepts more; this one only has to show that every draw gives a sensible value.
+class Formula {
+ public:
+  Formula(std::string text, const std::map<std::string, double>& values) : text_(std::move(text)), values_(values) {}
+  std::optional<double> value() {
+    const auto v = sum();
+    skip_blanks();
+    if (!v || at_ != text_.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  void skip_blanks() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+  bool take(char c) {
+    skip_blanks();
+    if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+    return false;
+  }
+  std::optional<double> sum() {
+    auto v = product();
+    while (v) {
+      if (take('+')) {
+        const auto r = product();
+        v = r ? std::optional(*v + *r) : std::nullopt;
+      } else if (take('-')) {
+        const auto r = product();
+        v = r ? std::optional(*v - *r) : std::nullopt;
+      } else {
+        break;
+      }
+    }
+    return v;
+  }
+  std::optional<double> product() {
+    auto v = factor();
+    while (v) {
+      if (take('*')) {
+        const auto r = factor();
+        v = r ? std::optional(*v * *r) : std::nullopt;
+      } else if (take('/')) {
+        const auto r = factor();
+        v = r && *r != 0 ? std::optional(*v / *r) : std::nullopt;
+      } else {
+        break;
+      }
+    }
+    return v;
+  }
+  std::optional<double> factor() {
+    if (take('(')) {
+      const auto v = sum();
+      return v && take(')') ? v : std::nullopt;
+    }
+    skip_blanks();
+    const size_t begin = at_;
+    if (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) {
+      while (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) ++at_;
+      return std::stod(text_.substr(begin, at_ - begin));
+    }
+    while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) ++at_;
+    const auto found = values_.find(text_.substr(begin, at_ - begin));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  std::string text_;
+  const std::map<std::string, double>& values_;
+  size_t at_ = 0;
+};
+
+// Calls `visit` with every combination of one drawn value per variable.
+void each_draw(const json& variables, const std::function<void(const std::map<std::string, double>&)>& visit) {
+  std::vector<std::pair<std::string, json>> lists;
+  for (const auto& [name, values] : variables.items()) lists.emplace_back(name, values);
+  std::map<std::string, double> draw;
+  std::function<void(size_t)> walk = [&](size_t k) {
+    if (k == lists.size()) return visit(draw);
+    for (const auto& value : lists[k].second) {
+      draw[lists[k].first] = value.get<double>();
+      walk(k + 1);
+    }
+  };
+  walk(0);
+}
+
+// Places the words the way the word search does, with its limits: up to 101 tries per word, a start
+// range that keeps every word off the last column and row it walks towards, no shared cells.
+bool words_fit(const std::vector<std::string>& words, int raster, std::mt19937& rng) {
+  std::set<Cell> taken;
+  for (const auto& word : words) {
+    const int length = static_cast<int>(word.size());
+    bool placed = false;
+    for (int attempt = 0; attempt < 101 && !placed; ++attempt) {
+      const int direction = static_cast<int>(rng() % 3);
+      const int dx = direction != 1, dy = direction != 0;
+      auto start = [&](int steps) {
+        const int top = steps ? raster - length - 1 : raster - 1;
+        return top < 0 ? -1 : static_cast<int>(rng() % static_cast<unsigned>(top + 1));
+      };
+      const int x = start(dx), y = start(dy);
+      if (x < 0 || y < 0) continue;
+      std::vector<Cell> cells;
+      for (int k = 0; k < length; ++k) cells.push_back({x + dx * k, y + dy * k});
+      bool free = true;
+      for (const Cell& c : cells) free = free && !taken.count(c);
+      if (!free) continue;
+      taken.insert(cells.begin(), cells.end());
+      placed = true;
+    }
+    if (!placed) return false;
+  }
+  return true;
+}
+
+void expect_card_picture(const std::string& where, const json& card) {
+  const std::string bild = card.value("Bild", "");
+  EXPECT_EQ(png_size(RES / "images" / bild), (Size{400, 400})) << where << ": card picture " << bild;
+}
+
+TEST(DemoWorldContent, EveryFileIsAnObjectWithTheTypesOfItsKeys) {
+  ASSERT_FALSE(content().empty());
+  for (const auto& [name, file] : content()) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(file.is_object());
+    for (const char* list : {"Theorie", "Text", "Beschreibung"})
+      if (file.contains(list)) {
+        EXPECT_TRUE(is_text_list(file[list])) << list;
+      }
+    if (file.contains("Titel")) {
+      EXPECT_TRUE(file["Titel"].is_string());
+    }
+    if (is_book(name) || is_quiz(name)) {
+      ASSERT_TRUE(file["Aufgaben"].is_array());
+      EXPECT_FALSE(file["Aufgaben"].empty());
+    }
+  }
+}
+
+TEST(DemoWorldContent, TheWorldFindsEveryFileItOpens) {
+  std::vector<std::string> needed{"room_00.json", "book_00_00.json", "diplom.json", "quiz_00.json"};
+  for (const auto& [map_name, map] : maps()) {
+    needed.push_back(map_name + ".json");  // the map hint
+    for (const auto& tile : objects(map, "views")) {
+      const std::string room = property(tile, "room"), book = property(tile, "book");
+      needed.push_back((property(tile, "help").is_null() ? "book_" : "help_") + room + "_" + book + ".json");
+    }
+    for (const auto& door : objects(map, "doors"))
+      if (map_name == "city") needed.push_back("quiz_" + property(door, "next_map").get<std::string>().substr(5) + ".json");
+  }
+  for (const auto& file : needed) EXPECT_TRUE(content().count(file)) << file << " is missing";
+  // Every book of a house stands on a lectern there, and has its page of extra information for F1.
+  for (const auto& [name, file] : content()) {
+    if (!is_book(name) || name == "book_00_00.json") continue;
+    EXPECT_TRUE(std::find(needed.begin(), needed.end(), name) != needed.end()) << name << " has no lectern";
+    EXPECT_TRUE(content().count("info_" + name.substr(5))) << name << " has no info page";
+  }
+}
+
+TEST(DemoWorldContent, EveryMediumExistsInItsFormat) {
+  for (const auto& [name, file] : content()) {
+    std::set<std::string> labels;
+    for (const auto& medium : file.value("Bilder", json::array())) {
+      const std::string datei = medium.value("Datei", "");
+      const int frames = medium.value("Frames", 0);
+      const Size size = png_size(RES / "images" / datei);
+      EXPECT_NE(size, (Size{0, 0})) << name << ": " << datei;
+      if (frames > 0) {
+        EXPECT_EQ(size, (Size(frames * 1240u, 520u))) << name << ": strip " << datei;
+      }
+      EXPECT_TRUE(labels.insert(medium.value("Beschreibung", "")).second) << name << ": label used twice";
+    }
+    for (const auto& medium : file.value("Audios", json::array())) {
+      EXPECT_TRUE(is_wav(RES / "sounds" / medium.value("Datei", ""))) << name;
+      EXPECT_NE(png_size(RES / "images" / medium.value("Illustration", "")), (Size{0, 0})) << name;
+      EXPECT_TRUE(labels.insert(medium.value("Beschreibung", "")).second) << name << ": label used twice";
+    }
+  }
+}
+
+TEST(DemoWorldContent, QuestionsCanBeAnsweredAndEveryDrawGivesASensibleNumber) {
+  for (const auto& [name, task] : tasks()) {
+    if (task["Art"] != "Frage") continue;
+    SCOPED_TRACE(name + ": " + joined(task["Aufgabe"]));
+    const std::string typ = task["Typ"], richtig = task["Richtig"];
+    if (typ == "Multi") {
+      const json& answers = task["Antworten"];
+      EXPECT_TRUE(answers.size() >= 2 && answers.size() <= 4);
+      EXPECT_TRUE(answers.contains(richtig));
+      std::set<std::string> texts;
+      for (const auto& [key, text] : answers.items()) EXPECT_TRUE(texts.insert(text).second) << "answer used twice";
+    } else if (typ == "Text") {
+      EXPECT_FALSE(richtig.empty());
+      EXPECT_EQ(richtig.find(' '), std::string::npos) << "a typed answer is one word";
+    } else {
+      ASSERT_EQ(typ, "Zahl");
+      const json& variables = task["Variablen"];
+      ASSERT_FALSE(variables.empty());
+      const std::string statement = joined(task["Aufgabe"]);
+      for (const auto& [variable, values] : variables.items()) {
+        EXPECT_NE(statement.find("<" + variable + ">"), std::string::npos) << variable << " is never shown";
+        ASSERT_FALSE(values.empty());
+        for (const auto& v : values) ASSERT_TRUE(v.is_number()) << variable;
+      }
+      const int digits = task.value("Nachkommastellen", 0);
+      const double scale = std::pow(10.0, digits);
+      each_draw(variables, [&](const std::map<std::string, double>& draw) {
+        const auto value = Formula(richtig, draw).value();
+        ASSERT_TRUE(value.has_value()) << richtig;
+        EXPECT_GT(*value, 0) << richtig;
+        // The right answer needs no more decimals than the task compares, so no rounding rule can turn a
+        // correctly typed answer into a wrong one.
+        EXPECT_NEAR(*value * scale, std::round(*value * scale), 1e-6) << richtig << " = " << *value;
+      });
+    }
+  }
+}
+
+TEST(DemoWorldContent, GamesHaveTheirCardsQuestionsAndWords) {
+  std::mt19937 rng(2026);
+  for (const auto& [name, task] : tasks()) {
+    const std::string art = task["Art"];
+    SCOPED_TRACE(name + " " + art);
+    EXPECT_TRUE(art == "Frage" || art == "Memory" || art == "Puzzle" || art == "Wortsuche" || art == "Simon");
+    if (art == "Simon") {
+      EXPECT_TRUE(is_quiz(name)) << "Simon runs in quizzes only";
+    }
+    if (art == "Memory") {
+      ASSERT_EQ(task["Karten"].size(), 16u);
+      std::map<std::string, int> keys;
+      for (const auto& card : task["Karten"]) {
+        ++keys[card["Key"].get<std::string>()];
+        expect_card_picture(name, card);
+      }
+      for (const auto& [key, count] : keys) EXPECT_EQ(count, 2) << key;
+    }
+    if (art == "Puzzle") {
+      ASSERT_EQ(task["Karten"].size(), 9u);
+      std::set<std::string> keys;
+      for (const auto& card : task["Karten"]) {
+        EXPECT_TRUE(keys.insert(card["Key"]).second) << "two cards answer the same question";
+        expect_card_picture(name, card);
+      }
+      ASSERT_FALSE(task["Fragen"].empty());
+      for (const auto& question : task["Fragen"]) EXPECT_TRUE(keys.count(question["Key"])) << question["Text"];
+      EXPECT_EQ(png_size(RES / "images" / task["Bild"].get<std::string>()), (Size{798, 600}));
+    }
+    if (art == "Wortsuche") {
+      const auto words = task["Worte"].get<std::vector<std::string>>();
+      int raster = task.value("Raster", 20);
+      for (const auto& word : words) {
+        EXPECT_TRUE(std::regex_match(word, std::regex("[A-Z]{3,}"))) << word << ": capital letters A to Z only";
+        if (raster <= static_cast<int>(word.size())) raster = static_cast<int>(word.size()) + 1;
+      }
+      for (int round = 0; round < 200; ++round) ASSERT_TRUE(words_fit(words, raster, rng)) << "the words do not fit";
+    }
+  }
+}
+
+TEST(DemoWorldContent, TheWorldUsesEveryKindOfTaskTagAndMedium) {
+  std::map<std::string, int> kinds;
+  for (const auto& [name, task] : tasks()) ++kinds[task["Art"] == "Frage" ? "Frage " + task["Typ"].get<std::string>()
+                                                                           : task["Art"].get<std::string>()];
+  for (const char* kind : {"Frage Multi", "Frage Zahl", "Frage Text", "Memory", "Puzzle", "Wortsuche", "Simon"})
+    EXPECT_GE(kinds[kind], 2) << kind;
+  bool secret_simon = false;
+  for (const auto& task : content().at("quiz_00.json")["Aufgaben"]) secret_simon = secret_simon || task["Art"] == "Simon";
+  EXPECT_TRUE(secret_simon);
+
+  std::string all_text;
+  for (const auto& [name, file] : content())
+    for (const char* list : {"Theorie", "Text", "Beschreibung"})
+      if (file.contains(list)) all_text += joined(file[list]);
+  for (const auto& [name, task] : tasks()) all_text += joined(task.value("Aufgabe", json::array()));
+  for (const char* tag : {"<player>", "<h1>", "</h1>", "<h2>", "</h2>", "<b>", "</b>", "<i>", "</i>", "<np>", "</np>",
+                          "<center>", "</center>"})
+    EXPECT_NE(all_text.find(tag), std::string::npos) << tag;
+  EXPECT_NE(joined(content().at("diplom.json")["Text"]).find("<player>"), std::string::npos);
+
+  for (const char* prefix : {"book_", "help_"}) {
+    bool still = false, strip = false, spoken = false;
+    for (const auto& [name, file] : content()) {
+      if (!starts(name, prefix)) continue;
+      for (const auto& medium : file.value("Bilder", json::array()))
+        (medium.value("Frames", 0) > 0 ? strip : still) = true;
+      for (const auto& medium : file.value("Audios", json::array()))
+        spoken = spoken || !medium.value("Illustration", "").empty();
+    }
+    EXPECT_TRUE(still && strip && spoken) << prefix << " files lack a kind of medium";
+  }
+}
+
+TEST(DemoWorldContent, ALabyrinthBookEndsInOneExitTaskAndHasItsHelpPage) {
+  int labyrinths = 0;
+  for (const auto& [map_name, map] : maps()) {
+    for (const auto& tile : objects(map, "views")) {
+      if (!property(tile, "correct").is_string()) continue;
+      ++labyrinths;
+      const std::string number = property(tile, "room").get<std::string>() + "_" + property(tile, "book").get<std::string>();
+      const json& aufgaben = content().at("book_" + number + ".json")["Aufgaben"];
+      ASSERT_FALSE(aufgaben.empty());
+      EXPECT_TRUE(aufgaben.back().value("Exit", false)) << number << ": the last task must be the exit task";
+      EXPECT_TRUE(content().count("help_" + number + ".json"));
+    }
+  }
+  EXPECT_GE(labyrinths, 1);
+}
+
+}  // namespace

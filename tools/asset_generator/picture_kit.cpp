@@ -1,0 +1,224 @@
+#include "picture_kit.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "palette.hpp"
+
+namespace assets::kit {
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// Rotates the drawing by a quarter turn around (x, y) for vertical symbols.
+void turn(cairo_t* cr, double x, double y, bool vertical) {
+  if (!vertical) return;
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, PI / 2);
+  cairo_translate(cr, -x, -y);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  set_color(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+void ring(cairo_t* cr, double x, double y, double r, double width, Rgb fill, Rgb stroke) {
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * PI);
+  set_color(cr, fill);
+  cairo_fill_preserve(cr);
+  set_color(cr, stroke);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void text(cairo_t* cr, const std::string& words, const std::string& font, double x, double y, Rgb colour,
+          Align align, double width) {
+  Saved saved(cr);
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* desc = pango_font_description_from_string(("Liberation Sans " + font).c_str());
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  if (width > 0) {
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  }
+  pango_layout_set_alignment(layout, align == Align::Left     ? PANGO_ALIGN_LEFT
+                                     : align == Align::Centre ? PANGO_ALIGN_CENTER
+                                                              : PANGO_ALIGN_RIGHT);
+  pango_layout_set_text(layout, words.c_str(), -1);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  const double box = width > 0 ? width : w;
+  const double left = align == Align::Left ? x : (align == Align::Centre ? x - box / 2 : x - box);
+  cairo_move_to(cr, left, y - h / 2.0);
+  set_color(cr, colour);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+std::string fitting_font(cairo_t* cr, const std::string& words, const std::string& weight, int largest, double width) {
+  for (int size = largest; size > 12; size -= 2) {
+    const std::string font = weight + " " + std::to_string(size);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(("Liberation Sans " + font).c_str());
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, words.c_str(), -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+    if (w <= width) return font;
+  }
+  return weight + " 12";
+}
+
+void paper(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  fill_vertical_gradient(cr, 0, top, h, bottom);
+  rounded_rect(cr, 8, 8, w - 16, h - 16, 22);
+  set_color(cr, INK, 0.18);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+void wire(cairo_t* cr, double x0, double y0, double x1, double y1) { line(cr, x0, y0, x1, y1, 6, WIRE); }
+
+void dot(cairo_t* cr, double x, double y) { fill_ellipse(cr, x, y, 8, 8, WIRE); }
+
+void battery(cairo_t* cr, double x, double y, double size, bool vertical, bool signs) {
+  const double gap = size * 0.16;
+  {
+    Saved turned(cr);
+    turn(cr, x, y, vertical);
+    // The wire stops at the plates.
+    cairo_rectangle(cr, x - gap + 4, y - 8, 2 * gap - 8, 16);
+    set_color(cr, pal::PAPER);
+    cairo_fill(cr);
+    line(cr, x - gap, y - size * 0.5, x - gap, y + size * 0.5, 6, PLUS_RED);       // the long plate: plus
+    line(cr, x + gap, y - size * 0.25, x + gap, y + size * 0.25, 14, MINUS_BLUE);  // the short thick plate: minus
+  }
+  if (!signs) return;
+  const std::string font = "Bold " + std::to_string(static_cast<int>(size * 0.3));
+  if (vertical) {
+    text(cr, "+", font, x + size * 0.42, y - gap - 4, PLUS_RED);
+    text(cr, "−", font, x + size * 0.42, y + gap + 8, MINUS_BLUE);
+  } else {
+    text(cr, "+", font, x - gap - size * 0.2, y - size * 0.42, PLUS_RED);
+    text(cr, "−", font, x + gap + size * 0.2, y - size * 0.42, MINUS_BLUE);
+  }
+}
+
+void lamp(cairo_t* cr, double x, double y, double size, double light) {
+  const double r = size * 0.5;
+  if (light > 0) {
+    glow(cr, x, y, r * (1.6 + 1.4 * light), BULB_ON, 0.85 * light);
+    // Rays.
+    for (int i = 0; i < 12; ++i) {
+      const double a = i * PI / 6 + PI / 12;
+      line(cr, x + std::cos(a) * r * 1.25, y + std::sin(a) * r * 1.25, x + std::cos(a) * r * (1.3 + 0.5 * light),
+           y + std::sin(a) * r * (1.3 + 0.5 * light), 5, mix(pal::GOLD, BULB_ON, 0.5));
+    }
+  }
+  ring(cr, x, y, r, 6, mix(pal::PAPER, BULB_ON, light), WIRE);
+  const double d = r * std::sqrt(0.5);
+  line(cr, x - d, y - d, x + d, y + d, 6, WIRE);
+  line(cr, x - d, y + d, x + d, y - d, 6, WIRE);
+}
+
+void switch_symbol(cairo_t* cr, double x, double y, double size, double closed, bool vertical) {
+  Saved saved(cr);
+  turn(cr, x, y, vertical);
+  const double half = size * 0.5;
+  cairo_rectangle(cr, x - half + 8, y - size * 0.6, size - 16, size * 0.6 + 9);
+  set_color(cr, pal::PAPER);
+  cairo_fill(cr);
+  fill_ellipse(cr, x - half + 6, y, 9, 9, WIRE);
+  fill_ellipse(cr, x + half - 6, y, 9, 9, WIRE);
+  const double angle = (1.0 - closed) * 0.55;
+  const double len = size - 12;
+  line(cr, x - half + 6, y, x - half + 6 + std::cos(angle) * len, y - std::sin(angle) * len, 7, WARM);
+}
+
+void resistor(cairo_t* cr, double x, double y, double size, bool vertical) {
+  Saved saved(cr);
+  turn(cr, x, y, vertical);
+  cairo_rectangle(cr, x - size * 0.5, y - size * 0.18, size, size * 0.36);
+  set_color(cr, hex(0xf6e7c8));
+  cairo_fill_preserve(cr);
+  set_color(cr, WIRE);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+}
+
+void meter(cairo_t* cr, double x, double y, double size, const char* letter) {
+  const Rgb fill = letter[0] == 'A' ? hex(0xdbe9f8) : letter[0] == 'V' ? hex(0xf8e0d8) : hex(0xe0f2dc);
+  ring(cr, x, y, size * 0.5, 6, fill, WIRE);
+  text(cr, letter, "Bold " + std::to_string(static_cast<int>(size * 0.42)), x, y, INK);
+}
+
+void fuse(cairo_t* cr, double x, double y, double size, bool vertical) {
+  resistor(cr, x, y, size, vertical);
+  Saved saved(cr);
+  turn(cr, x, y, vertical);
+  line(cr, x - size * 0.5, y, x + size * 0.5, y, 5, WIRE);
+}
+
+void funki(cairo_t* cr, double x, double y, double size, double tilt) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, tilt);
+  const double s = size / 100.0;
+  cairo_scale(cr, s, s);
+  glow(cr, 0, 0, 70, BULB_ON, 0.5);
+  // The bolt.
+  cairo_move_to(cr, 8, -52);
+  cairo_line_to(cr, -30, 6);
+  cairo_line_to(cr, -4, 6);
+  cairo_line_to(cr, -14, 52);
+  cairo_line_to(cr, 30, -10);
+  cairo_line_to(cr, 4, -10);
+  cairo_line_to(cr, 18, -52);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fill_outlined(cr, pal::FLOWER_YELLOW, INK, 4);
+  // The face.
+  fill_ellipse(cr, -6, -14, 4.2, 5.2, INK);
+  fill_ellipse(cr, 8, -14, 4.2, 5.2, INK);
+  fill_ellipse(cr, -5, -15.5, 1.4, 1.6, pal::WHITE);
+  fill_ellipse(cr, 9, -15.5, 1.4, 1.6, pal::WHITE);
+  fill_ellipse(cr, -13, -5, 4, 2.5, pal::FLOWER_PINK, 0.8);
+  fill_ellipse(cr, 15, -5, 4, 2.5, pal::FLOWER_PINK, 0.8);
+  cairo_new_path(cr);
+  cairo_arc(cr, 1, -7, 7, 0.2 * PI, 0.8 * PI);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void speech_bubble(cairo_t* cr, double x, double y, double w, double h, double tail_x, double tail_y,
+                   const std::string& words, const std::string& font) {
+  rounded_rect(cr, x, y, w, h, 24);
+  cairo_move_to(cr, x + 40, y + h - 2);
+  cairo_line_to(cr, tail_x, tail_y);
+  cairo_line_to(cr, x + 90, y + h - 2);
+  set_color(cr, pal::WHITE);
+  cairo_fill(cr);
+  rounded_rect(cr, x, y, w, h, 24);
+  set_color(cr, INK, 0.6);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  text(cr, words, font, x + 28, y + h / 2, INK, Align::Left, w - 56);
+}
+
+}  // namespace assets::kit
