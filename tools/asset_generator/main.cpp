@@ -14,9 +14,7 @@
 
 namespace {
 
-std::filesystem::path repository_res() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "res";
-}
+std::filesystem::path repository_res() { return std::filesystem::path(FUNKELWERK_SOURCE_ROOT) / "res"; }
 
 void print(const assets::Summary& lines) {
   for (const auto& line : lines) std::cout << line << '\n';
