@@ -173,8 +173,8 @@ TEST(DemoWorld, TilesetAvatarsAndSoundsArePresent) {
   }
   EXPECT_GE(avatars, 3);
 
-  for (const char* sound : {"footstep", "laser", "door_open", "door_close", "book", "ok", "lose", "simon_1", "simon_2",
-                            "simon_3", "simon_4"}) {
+  for (const char* sound : {"footstep", "laser", "door_open", "door_close", "book", "ok", "lose", "simon_00", "simon_01",
+                            "simon_10", "simon_11"}) {
     std::ifstream in(RES / "sounds" / (std::string(sound) + ".wav"), std::ios::binary);
     std::string header(12, '\0');
     in.read(header.data(), 12);

@@ -248,9 +248,10 @@ Summary write_sounds(const std::filesystem::path& res) {
       {"footstep.wav", footstep(), 0.45},       {"laser.wav", laser(), 0.6},
       {"door_open.wav", door_open(), 0.6},      {"door_close.wav", door_close(), 0.7},
       {"book.wav", book(), 0.6},                {"ok.wav", ok(), 0.65},
-      {"lose.wav", lose(), 0.6},                {"simon_1.wav", simon_tone(329.63), 0.6},
-      {"simon_2.wav", simon_tone(277.18), 0.6}, {"simon_3.wav", simon_tone(220.0), 0.6},
-      {"simon_4.wav", simon_tone(164.81), 0.6},
+      {"lose.wav", lose(), 0.6},
+      // The Simon fields, named by column and row from the bottom left: the top row sounds higher.
+      {"simon_01.wav", simon_tone(329.63), 0.6}, {"simon_11.wav", simon_tone(277.18), 0.6},
+      {"simon_00.wav", simon_tone(220.0), 0.6},  {"simon_10.wav", simon_tone(164.81), 0.6},
   };
   const auto folder = res / "sounds";
   std::filesystem::create_directories(folder);
