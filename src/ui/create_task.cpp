@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "ui/frage.hpp"
+#include "ui/simon.hpp"
+#include "ui/wortsuche.hpp"
 
 namespace {
 
@@ -21,6 +23,8 @@ struct TaskKind {
 // One row per kind of task.
 constexpr TaskKind TASK_KINDS[] = {
     {"Frage", make<Frage>},
+    {"Wortsuche", make<Wortsuche>},
+    {"Simon", make<Simon>},
 };
 
 }  // namespace
