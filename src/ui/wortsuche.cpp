@@ -221,6 +221,10 @@ void Wortsuche::miss() {
 
 std::vector<std::string> Wortsuche::panel_paragraphs() const {
   std::vector<std::string> paragraphs = aufgabe;
-  paragraphs.insert(paragraphs.end(), words.begin(), words.end());
+  if (words.empty()) return paragraphs;
+  // One word a line, without the wide gap between paragraphs, so that a list of ten words fits the panel.
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "" : "\n") + word;
+  paragraphs.push_back(list);
   return paragraphs;
 }

@@ -11,6 +11,7 @@
 #include "const.hpp"
 #include "data/game.hpp"
 #include "engine/keys.hpp"
+#include "harness/events.hpp"
 #include "harness/harness.hpp"
 #include "harness/task_host_view.hpp"
 #include "harness/temp_dir.hpp"
@@ -40,6 +41,8 @@ class TaskScreenshot : public ::testing::TestWithParam<int> {
   void expect_matches_reference(const std::string& kind) {
     const std::string name = kind + "_" + std::to_string(GetParam());
     const std::filesystem::path fresh = std::filesystem::current_path() / (name + ".actual.png");
+    // The pointer leaves the grid, as a learner's would, so that no cell shows the hover shade.
+    harness->window().dispatch(mouse_event(engine::EventType::MouseMotion, 1, 1));
     harness->frames(1);
     ASSERT_TRUE(harness->screenshot(fresh));
     const auto reference = std::filesystem::path(FUNKELWERK_FIXTURES) / "reference" / (name + ".png");
