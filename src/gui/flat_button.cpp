@@ -48,7 +48,7 @@ void FlatButton::set_label(std::string label) {
 }
 
 engine::Color FlatButton::current_color() const {
-  if (pressed()) return mix(background_, engine::BLACK, PRESS_DARKEN);
+  if (pressed()) return pressed_color_.value_or(mix(background_, engine::BLACK, PRESS_DARKEN));
   if (hovered()) return mix(background_, engine::WHITE, HOVER_LIGHTEN);
   return background_;
 }

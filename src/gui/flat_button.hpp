@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/color.hpp"
@@ -20,6 +21,8 @@ class FlatButton : public Button {
   std::string label_text() const override { return label_; }
   void set_label(std::string label);
   engine::Color background() const { return background_; }
+  // A colour of its own while pressed, instead of a darker shade of the background.
+  void set_pressed_color(engine::Color color) { pressed_color_ = color; }
   // The colour drawn now, with hover and pressed looks applied.
   engine::Color current_color() const;
 
@@ -30,6 +33,7 @@ class FlatButton : public Button {
   std::string label_;
   double font_size_;
   engine::Color background_;
+  std::optional<engine::Color> pressed_color_;
   engine::Texture texture_;
   bool texture_stale_ = true;
 };

@@ -5,6 +5,8 @@
 #include "ui/frage.hpp"
 #include "ui/memory.hpp"
 #include "ui/puzzle.hpp"
+#include "ui/simon.hpp"
+#include "ui/wortsuche.hpp"
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr TaskKind TASK_KINDS[] = {
     {"Frage", make<Frage>},
     {"Memory", make<Memory>},
     {"Puzzle", make<Puzzle>},
+    {"Wortsuche", make<Wortsuche>},
+    {"Simon", make<Simon>},
 };
 
 }  // namespace

@@ -25,4 +25,6 @@ void Task::on_key_press(int key, int /*modifiers*/) {
   if (key == engine::key::ESCAPE && callback) callback();
 }
 
-void Task::play(const engine::Sound& sound) { sound.play(static_cast<float>(gd.get_volume()) / 100.0f); }
+engine::Playback Task::play(const engine::Sound& sound) {
+  return sound.play(static_cast<float>(gd.get_volume()) / 100.0f);
+}

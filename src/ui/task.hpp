@@ -39,5 +39,5 @@ class Task {
 
  protected:
   // Plays at the player's volume.
-  static void play(const engine::Sound& sound);
+  static engine::Playback play(const engine::Sound& sound);
 };

@@ -36,7 +36,9 @@ void TaskHostView::on_draw() {
   manager.draw(MainWindow::get().renderer());
 }
 
-void TaskHostView::on_update(double delta_seconds) { task_->on_update(delta_seconds); }
+void TaskHostView::on_update(double delta_seconds) {
+  if (passes_updates) task_->on_update(delta_seconds);
+}
 
 void TaskHostView::on_key_press(int key, int modifiers) { task_->on_key_press(key, modifiers); }
 

@@ -11,7 +11,8 @@
 namespace testing_support {
 
 // A stand-in for the book and quiz screens: shows one task beside a title bar and a text panel, hands it every
-// key press and frame, and records each call back with the task's outcome at that moment.
+// key press and (unless told otherwise) every frame, and records each call back with the task's outcome at that
+// moment.
 class TaskHostView : public gui::ScreenView {
  public:
   struct Outcome {
@@ -29,6 +30,8 @@ class TaskHostView : public gui::ScreenView {
   void on_key_press(int key, int modifiers) override;
 
   Task& task() { return *task_; }
+  // Off, the host passes no frame updates to its task, as the book view does.
+  bool passes_updates = true;
   const std::vector<Outcome>& outcomes() const { return outcomes_; }
 
  private:
