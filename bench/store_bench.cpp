@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
 #include "data/game.hpp"
 #include "engine/paths.hpp"
 
@@ -13,12 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Loading a player is dominated by how the disk treats a replaced file, so it is measured on a real disk: the
+// system's temporary folder unless that lives in memory, then the build tree.
+fs::path disk_folder() {
+  struct statfs info {};
+  const fs::path temporary = fs::temp_directory_path();
+  if (statfs(temporary.c_str(), &info) == 0 && info.f_type != TMPFS_MAGIC) return temporary;
+  return fs::path(FUNKELWERK_SOURCE_ROOT) / "build";
+}
+
 // A temporary content root with books "01" to "09" in rooms "01" to "09", five tasks each, and a data folder
 // that already holds a player who has met all of them.
 class FullWorld {
  public:
   FullWorld() {
-    std::string pattern = (fs::temp_directory_path() / "funkelwerk-bench-XXXXXX").string();
+    std::string pattern = (disk_folder() / "funkelwerk-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder: " + pattern);
     root_ = pattern;
     fs::create_directories(root_ / "res" / "data");
@@ -48,7 +60,7 @@ class FullWorld {
   fs::path root_;
 };
 
-// Choosing an existing player: read the file, sync it with 81 book files, write it 82 times.
+// Choosing an existing player: read the file, sync it with 81 book files, write it once.
 void BM_LoadExistingPlayer(benchmark::State& state) {
   const FullWorld world;
   for (auto _ : state) gd.init_player("Bench");

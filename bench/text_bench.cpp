@@ -1,8 +1,10 @@
 // The longest texts of the game (a book's theory, the manual) have about 2,000 words; building their widget
-// must stay well below a frame's budget (target: under 25 ms at 100 %), and drawing must be a plain copy.
+// must stay well below a frame's budget, and drawing must be a plain copy.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,15 +36,52 @@ void prepare_store() {
   gd.player_name = "Jürgen";
 }
 
+// What the learner waits for: the widget built and its first screen drawn (target: under 10 ms).
 void BM_BuildAttributedText(benchmark::State& state) {
+  prepare_store();
+  engine::Window window(engine::Window::Options{SCREEN_WIDTH, SCREEN_HEIGHT, "bench", true});
+  const std::vector<std::string> items = long_theory();
+  for (auto _ : state) {
+    AttributedText text(0, 0, 800, 600, items, {{"wert", 4LL}});
+    text.draw(window.renderer());
+  }
+}
+BENCHMARK(BM_BuildAttributedText)->Unit(benchmark::kMillisecond);
+
+// The rest of the text, laid out when the learner first scrolls (the scroll range needs its height).
+void BM_LayOutWholeAttributedText(benchmark::State& state) {
   prepare_store();
   const std::vector<std::string> items = long_theory();
   for (auto _ : state) {
     AttributedText text(0, 0, 800, 600, items, {{"wert", 4LL}});
-    benchmark::DoNotOptimize(text.layout.content_height());
+    benchmark::DoNotOptimize(text.max_scroll_offset());
   }
 }
-BENCHMARK(BM_BuildAttributedText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutWholeAttributedText)->Unit(benchmark::kMillisecond);
+
+// Scrolling through the whole text a wheel step per frame: every strip is made once, as it comes into view.
+void BM_ScrollThroughAttributedText(benchmark::State& state) {
+  prepare_store();
+  engine::Window window(engine::Window::Options{SCREEN_WIDTH, SCREEN_HEIGHT, "bench", true});
+  const std::vector<std::string> items = long_theory();
+  double worst = 0;
+  for (auto _ : state) {
+    AttributedText text(0, 0, 800, 600, items, {{"wert", 4LL}});
+    engine::Event wheel;
+    wheel.type = engine::EventType::MouseScroll;
+    wheel.x = 400;
+    wheel.y = 300;
+    wheel.dy = -5;
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      text.on_event(wheel);
+      text.draw(window.renderer());
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    } while (text.scroll_offset() < text.max_scroll_offset());
+  }
+  state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_ScrollThroughAttributedText)->Unit(benchmark::kMillisecond);
 
 void BM_DrawAttributedText(benchmark::State& state) {
   prepare_store();

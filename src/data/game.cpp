@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -59,8 +60,24 @@ bool has_type_of(const Json& value, const Json& fallback) {
   return value.type() == fallback.type();
 }
 
-fs::path player_file(const std::string& name) {
-  return engine::user_data_dir(std::string(APP_NAME)) / (name + std::string(PLAYER_SUFFIX));
+// Asking for the data folder creates it, which costs a system call per path level. Loading and deleting ask
+// every time; saves reuse the folder found for the same environment and create it again only when a write
+// finds it gone.
+fs::path data_folder(bool create) {
+  static std::string known_for;
+  static fs::path folder;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string environment = std::string(xdg ? xdg : "-") + '\n' + (home ? home : "-");
+  if (create || folder.empty() || environment != known_for) {
+    folder = engine::user_data_dir(std::string(APP_NAME));
+    known_for = environment;
+  }
+  return folder;
+}
+
+fs::path player_file(const std::string& name, bool create_folder = true) {
+  return data_folder(create_folder) / (name + std::string(PLAYER_SUFFIX));
 }
 
 // A player file that cannot be read is evidence of lost progress: it is renamed, never overwritten.
@@ -125,14 +142,29 @@ bool room_solved(const Json& room) {
 
 }  // namespace
 
+class GameData::SaveBatch {
+ public:
+  explicit SaveBatch(GameData& store) : store_(store) { ++store_.batch_depth_; }
+  ~SaveBatch() {
+    if (--store_.batch_depth_ == 0 && store_.batch_dirty_) store_.save_game_data();
+  }
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+ private:
+  GameData& store_;
+};
+
 void GameData::init_player(const std::string& name) {
   if (!is_valid_player_name(name)) throw InvalidPlayerName("not a usable player name: \"" + name + "\"");
   player_name = name;
   buch_lock.clear();
+  const SaveBatch one_write(*this);
   load_game_data();
 }
 
 void GameData::load_game_data() {
+  const SaveBatch one_write(*this);
   auto contents = is_valid_player_name(player_name) ? read_json_file(player_file(player_name)) : JsonFileContents{};
   if (contents.object) {
     game_data = std::move(*contents.object);
@@ -146,12 +178,19 @@ void GameData::load_game_data() {
 
 void GameData::save_game_data() {
   if (!is_valid_player_name(player_name)) return;  // no player chosen yet
-  const fs::path file = player_file(player_name);
+  if (batch_depth_ > 0) {
+    batch_dirty_ = true;
+    return;
+  }
+  batch_dirty_ = false;
   const std::string text = game_data.dump(2, ' ', true, Json::error_handler_t::replace) + '\n';
+  if (write_file_atomically(player_file(player_name, false), text)) return;
+  const fs::path file = player_file(player_name);  // the folder may have been removed since
   if (!write_file_atomically(file, text)) std::cerr << file.string() << ": could not save the player's progress\n";
 }
 
 void GameData::adjust_game_data() {
+  const SaveBatch one_write(*this);
   Json& books = get_books();
   BookFiles files(get_abs_path("res/data"));
 
@@ -261,6 +300,7 @@ bool GameData::is_valid_player_name(const std::string& name) {
 }
 
 void GameData::reset() {
+  batch_dirty_ = false;
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();

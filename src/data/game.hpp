@@ -77,6 +77,12 @@ class GameData {
   nlohmann::ordered_json& book_tasks(const std::string& room_nr, const std::string& book_nr);
   void mark_task(const std::string& room_nr, const std::string& book_nr, int task_index, bool solved);
   void start_new_record();
+
+  // Within one store operation that saves several times (loading a player), the saves are gathered into one
+  // write at its end: the file on disk goes straight from the old record to the finished one.
+  class SaveBatch;
+  int batch_depth_ = 0;
+  bool batch_dirty_ = false;
 };
 
 extern GameData gd;

@@ -1,8 +1,11 @@
 #include "engine/text.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "engine/pango_text.hpp"
+#include "engine/renderer.hpp"
 #include "engine/text_cache.hpp"
 
 namespace engine {
@@ -132,29 +135,127 @@ std::vector<int> caret_offsets(const std::string& text, const TextStyle& style) 
   return offsets;
 }
 
-RichTextLayout::RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width) : width_(std::max(width, 0)) {
-  if (width_ == 0) return;
-  std::vector<detail::LayoutPtr> layouts;
-  std::vector<int> paragraph_tops;
-  bool has_text = false;
-  for (const RichParagraph& paragraph : paragraphs) {
-    layouts.push_back(paragraph_layout(paragraph, width_));
-    paragraph_tops.push_back(content_height_);
-    append_line_tops(layouts.back().get(), content_height_, line_tops_);
-    content_height_ += detail::logical_pixels(layouts.back().get()).height;
-    has_text = has_text || pango_layout_get_character_count(layouts.back().get()) > 0;
-  }
-  if (!has_text || content_height_ <= 0) return;
+namespace {
+// Rows of pixels made at a time as the text scrolls into view.
+constexpr int STRIP_HEIGHT = 256;
+// Ink may reach a little beyond a paragraph's logical box (descenders, italics); a strip paints the paragraphs
+// that come this close to it.
+constexpr int INK_OVERHANG = 16;
+}  // namespace
 
-  const int canvas_width = std::min(width_, MAX_TEXTURE_EDGE);
-  const int height = std::min(content_height_, MAX_TEXTURE_EDGE);
-  detail::Canvas& canvas = detail::shared_canvas();
-  cairo_t* cr = canvas.begin(canvas_width, height);
-  for (std::size_t i = 0; i < layouts.size() && paragraph_tops[i] < height; ++i) {
-    cairo_move_to(cr, 0, paragraph_tops[i]);
-    pango_cairo_show_layout(cr, layouts[i].get());
+struct RichTextLayout::State {
+  std::vector<RichParagraph> paragraphs;
+  std::vector<detail::LayoutPtr> layouts;  // the first paragraphs, laid out so far
+  std::vector<int> paragraph_tops;
+  std::vector<int> line_tops;
+  int laid_out_height = 0;
+  bool has_text = false;
+  // Black text is the same premultiplied and straight, so its pixels need no conversion.
+  bool needs_unpremultiply = false;
+  std::vector<Texture> strips;  // by index from the top; empty until made
+  std::optional<Texture> whole;
+
+  bool all_laid_out() const { return layouts.size() == paragraphs.size(); }
+  int known_height() const { return laid_out_height; }
+
+  // Lays out paragraphs until the text reaches `bottom` pixels (or ends).
+  void lay_out_to(int width, int bottom) {
+    while (!all_laid_out() && laid_out_height < bottom) {
+      layouts.push_back(paragraph_layout(paragraphs[layouts.size()], width));
+      PangoLayout* layout = layouts.back().get();
+      paragraph_tops.push_back(laid_out_height);
+      append_line_tops(layout, laid_out_height, line_tops);
+      laid_out_height += detail::logical_pixels(layout).height;
+      has_text = has_text || pango_layout_get_character_count(layout) > 0;
+    }
   }
-  texture_ = Texture::from_pixels(canvas_width, height, canvas.finish());
+
+  // Paints every laid-out paragraph that reaches into rows [top, top + height) of the text.
+  std::vector<std::uint32_t> paint(int width, int top, int height) const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cr = cairo_create(surface);
+    for (std::size_t i = 0; i < layouts.size() && paragraph_tops[i] < top + height + INK_OVERHANG; ++i) {
+      const int bottom = i + 1 < paragraph_tops.size() ? paragraph_tops[i + 1] : laid_out_height;
+      if (bottom + INK_OVERHANG <= top) continue;
+      cairo_move_to(cr, 0, paragraph_tops[i] - top);
+      pango_cairo_show_layout(cr, layouts[i].get());
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (needs_unpremultiply) std::transform(pixels.begin(), pixels.end(), pixels.begin(), detail::unpremultiply);
+    return pixels;
+  }
+
+  const Texture& strip(int width, int index) {
+    if (static_cast<std::size_t>(index) >= strips.size()) strips.resize(static_cast<std::size_t>(index) + 1);
+    Texture& made = strips[static_cast<std::size_t>(index)];
+    if (made.empty()) {
+      const int top = index * STRIP_HEIGHT;
+      lay_out_to(width, top + STRIP_HEIGHT);
+      const int height = std::min(STRIP_HEIGHT, laid_out_height - top);
+      const int strip_width = std::min(width, MAX_TEXTURE_EDGE);
+      if (height > 0) made = Texture::from_pixels(strip_width, height, paint(strip_width, top, height));
+    }
+    return made;
+  }
+};
+
+RichTextLayout::RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width)
+    : width_(std::max(width, 0)), state_(std::make_shared<State>()) {
+  if (width_ == 0) return;
+  state_->paragraphs = paragraphs;
+  for (const RichParagraph& paragraph : paragraphs) {
+    for (const TextRun& run : paragraph.runs) {
+      const Color c = run.style.color;
+      state_->needs_unpremultiply = state_->needs_unpremultiply || c.r != 0 || c.g != 0 || c.b != 0;
+    }
+  }
+}
+
+int RichTextLayout::content_height() const {
+  state_->lay_out_to(width_, INT_MAX);
+  return state_->laid_out_height;
+}
+
+const std::vector<int>& RichTextLayout::line_tops() const {
+  state_->lay_out_to(width_, INT_MAX);
+  return state_->line_tops;
+}
+
+const Texture& RichTextLayout::texture() const {
+  State& state = *state_;
+  if (state.whole) return *state.whole;
+  state.lay_out_to(width_, INT_MAX);
+  state.whole.emplace();
+  if (!state.has_text || state.laid_out_height <= 0) return *state.whole;
+  const int canvas_width = std::min(width_, MAX_TEXTURE_EDGE);
+  const int height = std::min(state.laid_out_height, MAX_TEXTURE_EDGE);
+  *state.whole = Texture::from_pixels(canvas_width, height, state.paint(canvas_width, 0, height));
+  return *state.whole;
+}
+
+void RichTextLayout::draw(Renderer& renderer, int offset, const FRect& area) const {
+  State& state = *state_;
+  const int visible_width = std::min({width_, MAX_TEXTURE_EDGE, static_cast<int>(area.w)});
+  const int first = std::max(offset, 0);
+  const int last = offset + static_cast<int>(area.h);  // one past the last row shown
+  if (visible_width <= 0 || last <= first) return;
+  state.lay_out_to(width_, last);
+  if (!state.has_text && state.all_laid_out()) return;
+  for (int index = first / STRIP_HEIGHT; index * STRIP_HEIGHT < std::min(last, state.known_height()); ++index) {
+    const Texture& strip = state.strip(width_, index);
+    const int strip_top = index * STRIP_HEIGHT;
+    const int from = std::max(first, strip_top);
+    const int to = std::min(last, strip_top + strip.height());
+    if (to <= from) continue;
+    const Texture shown = strip.region({0, from - strip_top, visible_width, to - from});
+    // Rows count down from the area's top edge; the renderer's rectangles are y-up.
+    renderer.draw_texture(shown, {area.x, area.top() - static_cast<float>(to - offset), static_cast<float>(visible_width),
+                                  static_cast<float>(to - from)});
+  }
 }
 
 }  // namespace engine

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/color.hpp"
+#include "engine/geometry.hpp"
 #include "engine/texture.hpp"
 
 namespace engine {
+
+class Renderer;
 
 enum class Align { Left, Center, Right };
 
@@ -55,22 +58,27 @@ struct RichParagraph {
   Align align = Align::Left;
 };
 
-// Lays out styled paragraphs once and keeps the result as pixels; drawing shows a vertical window of it.
+// Styled paragraphs laid out once, in a fixed width. Work is done as late as it can be: a paragraph is laid
+// out when something below it is first needed, and pixels are made in strips as they first come into view, so
+// that a long text shows its first screen at once. Copies share the laid-out text.
 class RichTextLayout {
  public:
   RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width);
   int width() const { return width_; }
-  int content_height() const { return content_height_; }
-  // Heights of the laid-out lines from the top, for scrolling by whole lines.
-  const std::vector<int>& line_tops() const { return line_tops_; }
-  // The rendered text; empty when there is no visible text.
-  const Texture& texture() const { return texture_; }
+  // The height of the whole text (lays out every paragraph).
+  int content_height() const;
+  // Heights of the laid-out lines from the top, for scrolling by whole lines (lays out every paragraph).
+  const std::vector<int>& line_tops() const;
+  // The whole text as one picture, made on first use; empty when there is no visible text.
+  const Texture& texture() const;
+  // Draws the text from `offset` pixels below its top into `area` (window coordinates), top-aligned and clipped
+  // to it; only the strips that this shows are rasterised, each once.
+  void draw(Renderer& renderer, int offset, const FRect& area) const;
 
  private:
+  struct State;
   int width_;
-  int content_height_ = 0;
-  std::vector<int> line_tops_;
-  Texture texture_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/event.hpp"
 
@@ -12,7 +13,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual ~View() = default;
 
   virtual void setup() {}
-  virtual void on_update(double /*delta_seconds*/) {}
+  // Runs 60 times per second of play, with 1/60 s, however fast frames are drawn. A view that overrides it
+  // need not call this one.
+  virtual void on_update(double /*delta_seconds*/) { updates_change_nothing_ = true; }
   virtual void on_draw() {}
   virtual void on_key_press(int /*key*/, int /*modifiers*/) {}
   virtual void on_key_release(int /*key*/, int /*modifiers*/) {}
@@ -27,6 +30,21 @@ class View : public std::enable_shared_from_this<View> {
   // Entry point of every input event. Screens with widgets override it to offer the event to their widgets
   // first; the default hands it to the handlers above.
   virtual void dispatch(const Event& event);
+
+  // Frame pacing. The window draws a frame after every input event, when a view is shown or resized, when
+  // request_redraw() was called, and after the updates of a view that animates; otherwise it leaves the last
+  // frame on screen and waits for input. A view animates when what it shows changes with time alone (walking,
+  // an animation, a timer). By default every view whose on_update is overridden counts as animating, so a
+  // screen that knows nothing of this stays correct; one that is often still says so here.
+  virtual bool animating() const { return !updates_change_nothing_; }
+  // Asks for one more drawn frame, for a change that came neither from input nor from an update.
+  void request_redraw() { redraw_requested_ = true; }
+  // Whether a redraw was requested since the last call; clears the request.
+  bool take_redraw_request() { return std::exchange(redraw_requested_, false); }
+
+ private:
+  bool updates_change_nothing_ = false;  // learnt from the first update that reaches the default above
+  bool redraw_requested_ = false;
 };
 
 using ViewPtr = std::shared_ptr<View>;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -15,6 +17,28 @@ namespace {
 Window* the_window = nullptr;
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
+// While nothing changes the loop still wakes this often, so that a view whose state turns to animating on its
+// own is noticed soon and idle updates keep running in small batches.
+constexpr int IDLE_WAIT_MS = 100;
+
+// Without a GPU every OpenGL path of SDL runs in Mesa's software rasteriser: slower than SDL's own software
+// renderer, about 100 ms more start-up, and some 95 MB of libraries. A process can use a GPU when the system
+// offers a DRM render node; elsewhere (other systems) the accelerated renderer is assumed to be available.
+bool gpu_available() {
+#ifdef __linux__
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+double seconds_since(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 int modifiers_of(Uint16 sdl_mod) {
   int bits = mod::NONE;
@@ -30,6 +54,8 @@ Window::Window(const Options& options)
     : headless_(options.headless), title_(options.title), width_(options.width), height_(options.height) {
   if (the_window != nullptr) throw std::logic_error("only one window may exist");
   if (!headless_) {
+    // Hints keep a value the user set in the environment.
+    if (!gpu_available()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(std::string("Fenster nicht verfügbar: ") + SDL_GetError());
     }
@@ -67,7 +93,7 @@ void Window::create_renderer() {
     if (surface_ == nullptr) throw std::runtime_error(std::string("Zeichenfläche fehlt: ") + SDL_GetError());
     sdl = SDL_CreateSoftwareRenderer(surface_);
   } else {
-    sdl = SDL_CreateRenderer(sdl_window_, -1, 0);
+    if (SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE)) sdl = SDL_CreateRenderer(sdl_window_, -1, 0);
     if (sdl == nullptr) sdl = SDL_CreateRenderer(sdl_window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (sdl == nullptr) throw std::runtime_error(std::string("Renderer fehlt: ") + SDL_GetError());
@@ -89,6 +115,7 @@ void Window::show_view(ViewPtr view) {
     retired_.push_back(current_);
   }
   current_ = std::move(view);
+  needs_drawing_ = true;
   if (current_) current_->on_show_view();
 }
 
@@ -96,6 +123,7 @@ void Window::set_size(int width, int height) {
   if (width <= 0 || height <= 0) return;
   width_ = width;
   height_ = height;
+  needs_drawing_ = true;
   if (headless_) {
     destroy_renderer();
     create_renderer();
@@ -118,16 +146,47 @@ void Window::close() { closed_ = true; }
 void Window::clear() { renderer_->clear(background_); }
 
 void Window::run() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (!closed_) {
-    const Uint64 frame_start = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(frame_start - last) / frequency;
-    last = frame_start;
-    step(elapsed);
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / frequency;
-    if (spent < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
+    const bool still = !needs_drawing_ && !(current_ && current_->animating());
+    if (still) SDL_WaitEventTimeout(nullptr, IDLE_WAIT_MS);
+    // Never more than 60 drawn frames a second, also when input arrives faster.
+    const double since_last = seconds_since(last);
+    if (since_last < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - since_last) * 1000.0));
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last = now;
+    frame(elapsed);
   }
+}
+
+bool Window::frame(double elapsed_seconds) {
+  poll_events();
+  unspent_seconds_ += std::max(elapsed_seconds, 0.0);
+  // The small allowance keeps 1/15 s from counting as 3.999 updates through rounding.
+  int updates = static_cast<int>(unspent_seconds_ / UPDATE_SECONDS + 1e-6);
+  if (updates > MAX_UPDATES_PER_FRAME) {
+    updates = MAX_UPDATES_PER_FRAME;
+    unspent_seconds_ = 0.0;
+  } else {
+    unspent_seconds_ -= updates * UPDATE_SECONDS;
+  }
+  bool changed = false;
+  for (int i = 0; i < updates && !closed_ && current_; ++i) {
+    // Keep the receiver alive even if its update replaces it.
+    const ViewPtr view = current_;
+    view->on_update(UPDATE_SECONDS);
+    changed = changed || view->animating();
+  }
+  const bool draw = !closed_ && (view_needs_drawing() || changed);
+  if (draw) draw_frame();
+  retired_.clear();
+  return draw;
+}
+
+bool Window::view_needs_drawing() {
+  const bool requested = current_ && current_->take_redraw_request();
+  return needs_drawing_ || requested;
 }
 
 void Window::step(double delta_seconds) {
@@ -138,11 +197,17 @@ void Window::step(double delta_seconds) {
 }
 
 void Window::draw_frame() {
-  if (current_) current_->on_draw();
+  needs_drawing_ = false;
+  if (current_) {
+    current_->take_redraw_request();
+    current_->on_draw();
+  }
   SDL_RenderPresent(renderer_->sdl());
+  ++drawn_frames_;
 }
 
 void Window::dispatch(const Event& event) {
+  needs_drawing_ = true;
   // Keep the receiver alive even if its handler replaces it.
   if (const ViewPtr receiver = current_) receiver->dispatch(event);
 }
@@ -195,8 +260,11 @@ void Window::poll_events() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           width_ = e.window.data1;
           height_ = e.window.data2;
+          needs_drawing_ = true;
           if (const ViewPtr view = current_) view->on_resize(width_, height_);
         }
+        // Uncovered or re-exposed windows need their picture again.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) needs_drawing_ = true;
         continue;
       default: continue;
     }

@@ -57,10 +57,20 @@ class Window {
   void clear();
   Renderer& renderer() { return *renderer_; }
 
-  // Runs frames at 60 Hz with real elapsed time until the window is closed.
+  // Updates run at this fixed rate whatever the drawing costs; a slow frame is followed by several updates, up
+  // to MAX_UPDATES_PER_FRAME (time beyond that is dropped, so that a stalled frame does not make the world race).
+  static constexpr double UPDATE_SECONDS = 1.0 / 60.0;
+  static constexpr int MAX_UPDATES_PER_FRAME = 8;
+
+  // Runs frames until the window is closed: at most 60 drawn frames a second, and while nothing changes no
+  // drawing at all, the loop waiting for input.
   void run();
-  // One frame: pending events, update with `delta_seconds`, draw, present.
+  // One frame of that loop after `elapsed_seconds` of real time: pending events, the fixed updates that the
+  // time holds, and a drawing only when something may have changed. Returns whether it drew.
+  bool frame(double elapsed_seconds);
+  // One frame for tests that set the pace: pending events, one update with `delta_seconds`, draw, present.
   void step(double delta_seconds);
+  int drawn_frames() const { return drawn_frames_; }
   // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
   void dispatch(const Event& event);
 
@@ -76,6 +86,8 @@ class Window {
   void destroy_renderer();
   void poll_events();
   void draw_frame();
+  // Whether the current view wants a frame drawn now (and takes its request).
+  bool view_needs_drawing();
 
   bool headless_;
   std::string title_;
@@ -90,6 +102,9 @@ class Window {
   ViewPtr current_;
   std::vector<ViewPtr> retired_;
   std::vector<double> blocks_;
+  double unspent_seconds_ = 0.0;  // real time not yet turned into updates
+  bool needs_drawing_ = true;     // input, a new view or a new size since the last drawn frame
+  int drawn_frames_ = 0;
 };
 
 }  // namespace engine

@@ -44,7 +44,10 @@ MapLoadStep MapLoader::next() {
     map_file_names_.pop_front();
     const fs::path file = maps_folder() / (name + MAP_SUFFIX);
     try {
-      map_list_->insert_or_assign(name, load_map(file));
+      GameMap map = load_map(file);
+      // Baked now, behind the loading bar, instead of in the first frames that show the map.
+      if (map.picture) map.picture->bake_all();
+      map_list_->insert_or_assign(name, std::move(map));
     } catch (const MapLoadError& e) {
       std::cerr << "map skipped: " << e.what() << '\n';
     } catch (const std::exception& e) {

@@ -23,6 +23,25 @@ engine::FRect ScenePicture::piece_rect(int column, int row) const {
           static_cast<float>(std::min(PIECE_SIZE, height_ - y))};
 }
 
+const engine::Texture& ScenePicture::piece(int column, int row) const {
+  engine::Texture& made = pieces_[static_cast<std::size_t>(row * columns_ + column)];
+  if (made.empty()) {
+    const engine::FRect rect = piece_rect(column, row);
+    made = engine::Texture::bake(static_cast<int>(rect.w), static_cast<int>(rect.h), background_,
+                                 [&](engine::Renderer& canvas) {
+                                   canvas.set_offset(rect.x, rect.y);
+                                   scene_.draw(canvas);
+                                 });
+  }
+  return made;
+}
+
+void ScenePicture::bake_all() const {
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) piece(column, row);
+  }
+}
+
 void ScenePicture::draw(engine::Renderer& renderer) const {
   const engine::FRect view = renderer.visible_area();
   const int first_column = std::max(0, static_cast<int>(std::floor(view.left() / PIECE_SIZE)));
@@ -31,16 +50,7 @@ void ScenePicture::draw(engine::Renderer& renderer) const {
   const int last_row = std::min(rows_ - 1, static_cast<int>(std::floor(view.top() / PIECE_SIZE)));
   for (int row = first_row; row <= last_row; ++row) {
     for (int column = first_column; column <= last_column; ++column) {
-      const engine::FRect rect = piece_rect(column, row);
-      engine::Texture& piece = pieces_[static_cast<std::size_t>(row * columns_ + column)];
-      if (piece.empty()) {
-        piece = engine::Texture::bake(static_cast<int>(rect.w), static_cast<int>(rect.h), background_,
-                                      [&](engine::Renderer& canvas) {
-                                        canvas.set_offset(rect.x, rect.y);
-                                        scene_.draw(canvas);
-                                      });
-      }
-      renderer.draw_texture(piece, rect);
+      renderer.draw_texture(piece(column, row), piece_rect(column, row));
     }
   }
 }

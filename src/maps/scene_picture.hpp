@@ -14,7 +14,8 @@ namespace maps {
 
 // A map's scene drawn once into large opaque pieces on the map's background colour, so that a frame copies a
 // few pictures instead of drawing thousands of tiles. Maps never change after loading, so a piece never goes
-// stale; each piece is baked the first time it comes into view.
+// stale. The loader bakes every piece while the loading bar shows, so that no frame of the world waits for one;
+// a piece that is still missing is baked the first time it comes into view.
 class ScenePicture {
  public:
   static constexpr int PIECE_SIZE = 512;
@@ -23,9 +24,12 @@ class ScenePicture {
 
   // Draws the pieces that the renderer's visible area touches, at the renderer's current offset.
   void draw(engine::Renderer& renderer) const;
+  // Bakes every piece not baked yet.
+  void bake_all() const;
 
  private:
   engine::FRect piece_rect(int column, int row) const;
+  const engine::Texture& piece(int column, int row) const;
 
   Scene scene_;
   int width_;

@@ -100,12 +100,6 @@ bool AttributedText::on_event(const engine::Event& event) {
 }
 
 void AttributedText::do_draw(engine::Renderer& renderer) {
-  const engine::Texture& pixels = layout.texture();
-  const int visible_width = std::min(pixels.width(), static_cast<int>(rect().w));
-  const int visible_height = std::min(pixels.height() - scroll_offset_, static_cast<int>(rect().h));
-  if (visible_width <= 0 || visible_height <= 0) return;
-  // The cut-out is the clip: only the part of the text inside the rectangle is ever drawn, top-aligned.
-  const engine::Texture window = pixels.region({0, scroll_offset_, visible_width, visible_height});
-  renderer.draw_texture(window, {rect().x, rect().top() - static_cast<float>(visible_height),
-                                 static_cast<float>(visible_width), static_cast<float>(visible_height)});
+  // Only the part of the text inside the rectangle is ever drawn, top-aligned.
+  layout.draw(renderer, scroll_offset_, rect());
 }

@@ -76,6 +76,7 @@ void StartView::on_draw() {
   window().clear();
   if (!done) draw_bar();
   started = true;
+  bar_drawn_ = true;
   manager.draw(window().renderer());
 }
 
@@ -88,7 +89,8 @@ void StartView::draw_bar() {
 }
 
 void StartView::on_update(double /*delta_seconds*/) {
-  if (!started || done) return;
+  if (!started || done || !bar_drawn_) return;
+  bar_drawn_ = false;
   const maps::MapLoadStep step = maps::load_maps();
   done = step.done;
   progress = step.progress;

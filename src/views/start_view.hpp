@@ -26,6 +26,8 @@ class StartView : public gui::ScreenView {
   void on_hide_view() override;
   void on_draw() override;
   void on_update(double delta_seconds) override;
+  // Only while the maps load: afterwards the screen changes through input alone.
+  bool animating() const override { return !done; }
   void on_key_press(int key, int modifiers) override;
   void draw_bar();
   void on_click(const gui::ClickEvent& event);
@@ -38,6 +40,10 @@ class StartView : public gui::ScreenView {
   std::shared_ptr<const maps::MapDictionary> map_list;
   std::shared_ptr<gui::InputText> input_text;
   std::vector<std::string> players;
+
+ private:
+  // One map per drawn frame, so that the bar moves even when the frame loop runs several updates per frame.
+  bool bar_drawn_ = false;
 };
 // The typed name with surrounding white space and every line break removed; empty when the name is refused.
 std::string accepted_player_name(const std::string& typed);

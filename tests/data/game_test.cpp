@@ -411,7 +411,7 @@ TEST_F(GameDataTest, FailedSaveReportsAndCarriesOn) {
   gd.init_player("Anna");
   gd.set_scale(120);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3);  // creating, syncing, setting
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2);  // loading (one write), setting
   EXPECT_NE(err.find("Anna.player"), std::string::npos);
   EXPECT_EQ(gd.get_scale(), 120);
   EXPECT_EQ(read_text(data_dir()), "a file where the data folder belongs");

@@ -77,6 +77,13 @@ bool Harness::has_label(const std::string& label) const { return find_label(view
 
 void Harness::scroll(float x, float y, float steps) { window_->dispatch(scroll_event(x, y, steps)); }
 
+int Harness::play(double seconds, int drawn_per_second) {
+  const int count = static_cast<int>(seconds * drawn_per_second + 0.5);
+  int drawn = 0;
+  for (int i = 0; i < count && !window_->closed(); ++i) drawn += window_->frame(1.0 / drawn_per_second) ? 1 : 0;
+  return drawn;
+}
+
 void Harness::frames(int count, double step_seconds) {
   for (int i = 0; i < count && !window_->closed(); ++i) window_->step(step_seconds);
 }

@@ -44,6 +44,9 @@ class Harness {
 
   // Runs frames with a fixed step.
   void frames(int count = 1, double step_seconds = 1.0 / 60.0);
+  // Runs `seconds` of time through the real frame loop as if the machine drew `drawn_per_second` frames a
+  // second (updates keep their fixed rate); returns how many frames were drawn.
+  int play(double seconds, int drawn_per_second);
 
   const std::vector<engine::SoundLogEntry>& sounds() const;
   // The plays of one sound file in the log.
