@@ -34,7 +34,8 @@ fs::path find_root() {
     if (fs::is_directory(dir / "res", ec)) return dir;
     if (dir == dir.parent_path()) break;
   }
-  const fs::path installed = executable_dir().parent_path() / "share" / "funkelwerk";
+  // The base path ends in a separator, so its parent_path() would be the folder itself.
+  const fs::path installed = (executable_dir() / ".." / "share" / "funkelwerk").lexically_normal();
   if (fs::is_directory(installed / "res", ec)) return installed;
   return fs::current_path(ec);
 }

@@ -1,4 +1,4 @@
-// funkelwerk_assets: draws the demo world's tileset, avatars, sounds and maps.
+// funkelwerk_assets: draws the demo world's tileset, avatars, sounds and maps, and the desktop icon.
 //
 //   funkelwerk_assets [res-folder]                     write everything (default: the repository's res)
 //   funkelwerk_assets --preview <out> [res-folder]     draw each map of res into <out>/<map>.png
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     print(assets::write_avatars(res));
     print(assets::write_sounds(res));
     print(assets::write_maps(res));
+    print(assets::write_emblem(res.parent_path() / "packaging" / "icons"));
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "funkelwerk_assets: " << e.what() << '\n';
