@@ -1,7 +1,8 @@
 #include "ui/create_task.hpp"
 
-#include <array>
 #include <string_view>
+
+#include "ui/frage.hpp"
 
 namespace {
 
@@ -18,7 +19,9 @@ struct TaskKind {
 };
 
 // One row per kind of task.
-constexpr std::array<TaskKind, 0> TASK_KINDS{};
+constexpr TaskKind TASK_KINDS[] = {
+    {"Frage", make<Frage>},
+};
 
 }  // namespace
 
