@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,20 @@ TEST(QuizzesOwnContent, AnEmptyPoolReturnsToTheWorldAsSoonAsShown) {
     EXPECT_EQ(harness.view(), harness.window().game_view.get()) << room_nr;
   }
   EXPECT_TRUE(harness.read_player("Lena")["room_keys"].empty());
+}
+
+TEST(QuizzesOwnContent, EachTaskOfAPoolOfThreeIsDrawnAboutAThirdOfTheTime) {
+  ChangedContent content({{"quiz_05.json", R"({"Aufgaben": [{"Art": "Frage"}, {"Art": "Simon?"}, {"Art": "Frage"},
+                                                              {"Art": "Frage"}]})"}});
+  Harness harness{content.root()};
+  start_game_as(harness, "Lena");
+  std::map<int, int> drawn;
+  for (int i = 0; i < 300; ++i) ++drawn[QuizView("05").cur_task];
+  ASSERT_EQ(drawn.size(), 3u) << "the entry of an unknown kind never enters the pool";
+  for (const auto& [position, count] : drawn) {
+    EXPECT_GT(count, 70) << position;
+    EXPECT_LT(count, 130) << position;
+  }
 }
 
 }  // namespace
