@@ -7,7 +7,8 @@
 
 namespace testing_support {
 
-ChangedContent::ChangedContent(const std::map<std::string, std::optional<std::string>>& data_files) {
+ChangedContent::ChangedContent(
+    std::initializer_list<std::pair<const std::string, std::optional<std::string>>> data_files) {
   std::filesystem::copy(books_root(), root(), std::filesystem::copy_options::recursive);
   for (const auto& [name, text] : data_files) {
     const auto file = root() / "res" / "data" / name;

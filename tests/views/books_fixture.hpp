@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <memory>
@@ -32,7 +33,7 @@ inline std::filesystem::path books_root() { return std::filesystem::path(FUNKELW
 // text), for the cases that need content of their own.
 class ChangedContent {
  public:
-  explicit ChangedContent(const std::map<std::string, std::optional<std::string>>& data_files);
+  explicit ChangedContent(std::initializer_list<std::pair<const std::string, std::optional<std::string>>> data_files);
   const std::filesystem::path& root() const { return dir_.path(); }
 
  private:
