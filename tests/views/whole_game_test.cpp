@@ -51,7 +51,7 @@ TEST_F(WholeGame, FromTheStartScreenToTheDiploma) {
 
   world.enter_house(1);
   ASSERT_EQ(world.view().cur_map_name, "room_01");
-  world.walk(key::UP);  // up column 3 onto book 01
+  world.walk(key::UP, 80);  // six tiles up column 3 onto book 01
   ASSERT_NE(harness.view_as<BookView>(), nullptr);
   expect_screen_titled("Buch 1 - Zählen");
   type_answer("4");
@@ -84,7 +84,7 @@ TEST_F(WholeGame, FromTheStartScreenToTheDiploma) {
   answer("Blau");
   world.enter_house(2);
   ASSERT_EQ(world.view().cur_map_name, "room_02");
-  world.walk(key::UP);
+  world.walk(key::UP, 80);
   ASSERT_NE(harness.view_as<BookView>(), nullptr);
   answer("Ja");
   ASSERT_TRUE(world.is_current());
