@@ -27,7 +27,8 @@ class Books : public ::testing::Test {
   void show(const engine::ViewPtr& view) { harness.window().show_view(view); }
   std::vector<bool> flags(const std::string& room_nr, const std::string& book_nr) {
     std::vector<bool> result;
-    for (const auto& flag : harness.read_player("Lena")["books"][room_nr][book_nr]) result.push_back(flag.get<bool>());
+    const auto player = harness.read_player("Lena");  // kept: the loop must not walk a destroyed temporary
+    for (const auto& flag : player["books"][room_nr][book_nr]) result.push_back(flag.get<bool>());
     return result;
   }
 
