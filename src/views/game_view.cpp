@@ -36,7 +36,6 @@ GameView::GameView(std::shared_ptr<const maps::MapDictionary> maps)
       door_open_sound(engine::resolve_resource(":sounds:door_open.wav")),
       door_close_sound(engine::resolve_resource(":sounds:door_close.wav")),
       book_sound(engine::resolve_resource(":sounds:book.wav")) {
-  screens.help = [this](const std::string& help_file) { show_help(help_file, shared_from_this()); };
   window().set_background_color(ALMOND);
   title.bold = true;
   title.color = TEXT_COLOR;
