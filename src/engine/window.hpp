@@ -60,7 +60,7 @@ class Window {
   // Runs frames at 60 Hz with real elapsed time until the window is closed.
   void run();
   // One frame: pending events, update with `delta_seconds`, draw, present.
-  void step(double delta_seconds);
+  virtual void step(double delta_seconds);
   // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
   void dispatch(const Event& event);
 
