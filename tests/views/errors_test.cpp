@@ -334,6 +334,7 @@ TEST_F(ManyPlayers, TheStartScreenPagesThroughFortyPlayersAndStartsTheLongNamedO
   harness->scroll(640, 400, -1);
   EXPECT_TRUE(harness->has_label("Seite 2 von 2"));
 
+  harness->tap(engine::key::PAGE_UP);  // the long name sorts before the "Spieler" on the first page
   const std::string shown = fitted_label(long_name, FONT_SIZE, 200 - 16);
   EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
   EXPECT_TRUE(long_name.starts_with(shown.substr(0, shown.size() - 3)));
@@ -355,6 +356,7 @@ TEST_F(ManyPlayers, TheDeletionScreenPagesToo_AndDeletesTheExactPlayer) {
 
   harness->tap(engine::key::PAGE_DOWN);
   EXPECT_EQ(player_buttons(), 3);
+  harness->tap(engine::key::PAGE_UP);  // the long name sorts before the "Spieler" on the first page
   ASSERT_TRUE(harness->click_label(fitted_label(long_name, FONT_SIZE, 200 - 16)));
   EXPECT_FALSE(fs::exists(harness->player_file(long_name)));
   EXPECT_EQ(list_players().size(), 44u);
@@ -363,7 +365,7 @@ TEST_F(ManyPlayers, TheDeletionScreenPagesToo_AndDeletesTheExactPlayer) {
 
 TEST(LabelFitting, ShortNamesStayAndLongOnesEndInAnEllipsisWithinTheWidth) {
   EXPECT_EQ(fitted_label("Anna", 12, 184), "Anna");
-  for (const std::string name : {std::string(60, 'W'), std::string("Ärger-Über-Öl-Straße-mit-Umlauten-äöüäöüäöüäöü")}) {
+  for (const std::string& name : {std::string(60, 'W'), std::string("Ärger-Über-Öl-Straße-mit-Umlauten-äöüäöüäöüäöü")}) {
     const std::string shown = fitted_label(name, 12, 184);
     EXPECT_TRUE(shown.ends_with("\u2026"));
     EXPECT_LE(engine::measure_text(shown, {.size = 12}).width, 184);
