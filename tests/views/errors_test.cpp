@@ -323,6 +323,7 @@ TEST_F(ManyPlayers, TheStartScreenPagesThroughFortyPlayersAndStartsTheLongNamedO
   EXPECT_TRUE(harness->has_label("Seite 1 von 2"));
   EXPECT_FALSE(harness->has_label("Vorige Seite"));
   expect_no_overlap_and_inside_window();
+  harness->frames(1);
   screenshot("errors_players.png");
 
   ASSERT_TRUE(harness->click_label("Nächste Seite"));
