@@ -13,6 +13,7 @@
 
 #include "const.hpp"
 #include "data/json_file.hpp"
+#include "data/notices.hpp"
 #include "engine/paths.hpp"
 
 GameData gd;
@@ -32,6 +33,10 @@ constexpr std::string_view PLAYER_SUFFIX = ".player";
 // Leaves room below the usual 255-byte limit for ".broken.N" and the temporary file of a save.
 constexpr std::size_t MAX_PLAYER_FILE_NAME = 200;
 constexpr std::string_view AVATAR_FOLDER = "res/avatars/";
+
+// Whether the learner has been told this run that saving fails: every later save tries again, but a box per move
+// would stop the game.
+bool save_failure_told = false;
 
 // Every member the store knows, with its default; a member's JSON type is the one its default has.
 const Json& member_defaults() {
@@ -89,9 +94,13 @@ void keep_broken_player_file(const fs::path& file, const std::string& error) {
   if (ec) {
     std::cerr << file.string() << ": not a player file (" << error << ") and could not be renamed ("
               << ec.message() << "); starting a new player\n";
+    post_notice("Dein Spielstand in \"" + file.filename().string() +
+                "\" konnte nicht gelesen werden. Du beginnst von vorn.");
   } else {
     std::cerr << file.string() << ": not a player file (" << error << "); kept as " << aside.filename().string()
               << ", starting a new player\n";
+    post_notice("Dein Spielstand konnte nicht gelesen werden. Die Datei ist als \"" + aside.filename().string() +
+                "\" aufbewahrt; du beginnst von vorn.");
   }
 }
 
@@ -186,7 +195,12 @@ void GameData::save_game_data() {
   const std::string text = game_data.dump(2, ' ', true, Json::error_handler_t::replace) + '\n';
   if (write_file_atomically(player_file(player_name, false), text)) return;
   const fs::path file = player_file(player_name);  // the folder may have been removed since
-  if (!write_file_atomically(file, text)) std::cerr << file.string() << ": could not save the player's progress\n";
+  if (write_file_atomically(file, text)) return;
+  std::cerr << file.string() << ": could not save the player's progress\n";
+  if (save_failure_told) return;
+  save_failure_told = true;
+  post_notice("Dein Spielstand kann nicht gespeichert werden. Der Ordner \"" + file.parent_path().string() +
+              "\" ist schreibgeschützt oder voll. Du kannst weiterspielen, aber dein Fortschritt geht verloren.");
 }
 
 void GameData::adjust_game_data() {
@@ -304,6 +318,7 @@ void GameData::reset() {
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();
+  save_failure_told = false;
 }
 
 Json& GameData::member(std::string_view key) {
