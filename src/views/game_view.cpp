@@ -36,7 +36,6 @@ GameView::GameView(std::shared_ptr<const maps::MapDictionary> maps)
       door_open_sound(engine::resolve_resource(":sounds:door_open.wav")),
       door_close_sound(engine::resolve_resource(":sounds:door_close.wav")),
       book_sound(engine::resolve_resource(":sounds:book.wav")) {
-  screens.help = [this](const std::string& help_file) { show_help(help_file, shared_from_this()); };
   window().set_background_color(ALMOND);
   title.bold = true;
   title.color = TEXT_COLOR;
@@ -118,16 +117,10 @@ void GameView::on_update(double delta_seconds) {
 
   // A door into another map ends the update: the rest would test the new position against the old map.
   if (check_doors()) return;
-  // Gates and book tiles react only when the player steps onto them, so the tracker sees every one under the player.
-  const auto gates = tiles_under_player("quiz");
-  const auto book_tiles = tiles_under_player("views");
-  std::vector<const engine::Sprite*> overlapped;
-  for (const auto* tiles : {&gates, &book_tiles}) {
-    for (const engine::SpritePtr& tile : *tiles) overlapped.push_back(tile.get());
-  }
-  tile_steps_.next_update(moved, std::move(overlapped));
-  check_quiz(gates);
-  check_views(book_tiles);
+  // Gates and book tiles react only when the player steps onto them; each check tells the tracker which tile it took.
+  tile_steps_.next_update(moved);
+  check_quiz(tiles_under_player("quiz"));
+  check_views(tiles_under_player("views"));
 }
 
 void GameView::apply_movement_flags() {
@@ -218,6 +211,8 @@ void GameView::on_key_release(int key, int /*modifiers*/) {
   } else if (key >= engine::key::NUM_0 && key <= engine::key::Z) {
     dauer = 0.0;
     input += std::to_string(key);
+    // The match leaves `input` as it is: only a movement key or a pause starts the sequence anew.
+    if (input == egg && screens.quiz) screens.quiz("00");
   }
   if (hint_show > 0) --hint_show;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,5 @@ class GameView : public engine::View {
   void clear_direction_flags();
 
   StepOnTracker tile_steps_;
+  std::set<std::string> missing_maps_reported_;  // doors to maps that are not loaded, named once on stderr
 };

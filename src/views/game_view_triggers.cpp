@@ -1,5 +1,6 @@
 // The world's trigger checks: doors, quiz gates and book tiles, and where a labyrinth book sends the player.
 
+#include <cstdio>
 #include <tuple>
 
 #include "data/game.hpp"
@@ -44,7 +45,13 @@ bool GameView::check_doors() {
     message = "Du hast keinen Schlüssel!";
     return false;
   }
-  if (map_list->find(*next_map) == map_list->end()) return false;
+  if (map_list->find(*next_map) == map_list->end()) {
+    // Said once per map: the player may stand on the door for many updates.
+    if (missing_maps_reported_.insert(*next_map).second) {
+      std::fprintf(stderr, "%s: no such map; a door of %s leads there\n", next_map->c_str(), cur_map_name.c_str());
+    }
+    return false;
+  }
   play(*next_map == "city" ? door_close_sound : door_open_sound);
   switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
   return true;
@@ -56,6 +63,7 @@ void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
     return;
   }
   const engine::Sprite& gate = *gates.front();
+  const bool steps_onto = tile_steps_.take(gate);
   const auto room_nr = engine::get_string(gate.properties, "room");
   if (!room_nr) return;  // a gate without a room leads nowhere
 
@@ -66,7 +74,7 @@ void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
     message = "Haus " + std::to_string(previous) + " ist noch nicht gelöst!";
     return;
   }
-  if (!tile_steps_.steps_onto(gate) || !screens.quiz) return;
+  if (!steps_onto || !screens.quiz) return;
   play(laser_sound);
   push_back(gate, GATE_PUSH_BACK);
   screens.quiz(*room_nr);
@@ -78,6 +86,7 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
     return;
   }
   const engine::Sprite& tile = *book_tiles.front();
+  const bool steps_onto = tile_steps_.take(tile);
   labyrinth.reset();
   const auto room_nr = engine::get_string(tile.properties, "room");
   const auto book_nr = engine::get_string(tile.properties, "book");
@@ -87,7 +96,6 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
   // world returns with the player on the labyrinth's outcome.
   labyrinth = labyrinth_of(tile.properties, *room_nr, *book_nr);
 
-  const bool steps_onto = tile_steps_.steps_onto(tile);
   if (help_tile) {
     if (!steps_onto) return;
     hint_message.clear();

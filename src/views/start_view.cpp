@@ -11,10 +11,12 @@
 #include "gui/input_text.hpp"
 #include "gui/screen_parts.hpp"
 #include "views/delete_view.hpp"
+#include "views/book_view.hpp"
 #include "views/game_view.hpp"
 #include "views/help_view.hpp"
 #include "views/main_window.hpp"
 #include "views/player_grid.hpp"
+#include "views/quiz_view.hpp"
 #include "views/screen_layout.hpp"
 
 namespace {
@@ -22,6 +24,21 @@ namespace {
 MainWindow& window() { return MainWindow::get(); }
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+// The screens that the world's gates, book tiles and help tiles open; each returns to the world of the game.
+WorldScreens world_screens() {
+  const auto open = [](const engine::ViewPtr& view) {
+    view->setup();
+    window().show_view(view);
+  };
+  return {
+      [open](const std::string& room_nr) { open(std::make_shared<QuizView>(room_nr)); },
+      [open](const std::string& room_nr, const std::string& book_nr) {
+        open(std::make_shared<BookView>(room_nr, book_nr));
+      },
+      [open](const std::string& help_file) { open(std::make_shared<HelpView>(help_file, window().game_view)); },
+  };
+}
 
 }  // namespace
 
@@ -120,6 +137,7 @@ void StartView::start_game(const std::string& player_name) {
   gd.init_player(player_name);
   // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
   window().game_view = std::make_shared<GameView>(map_list);
+  window().game_view->screens = world_screens();
   window().game_view->setup();
   const int w = gd.scale(SCREEN_WIDTH);
   const int h = gd.scale(SCREEN_HEIGHT);

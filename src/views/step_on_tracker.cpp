@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-void StepOnTracker::next_update(bool player_moved, std::vector<const engine::Sprite*> overlapped) {
+void StepOnTracker::next_update(bool player_moved) {
   previous_ = std::move(current_);
-  current_ = std::move(overlapped);
+  current_.clear();
   moved_ = player_moved;
 }
 
-bool StepOnTracker::steps_onto(const engine::Sprite& tile) const {
+bool StepOnTracker::take(const engine::Sprite& tile) {
+  current_.push_back(&tile);
   return moved_ && std::find(previous_.begin(), previous_.end(), &tile) == previous_.end();
 }

@@ -1,0 +1,39 @@
+#include "ui/theory.hpp"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "data/game.hpp"
+#include "gui/border.hpp"
+#include "gui/space.hpp"
+#include "ui/attributed_text.hpp"
+#include "ui/media_buttons.hpp"
+
+namespace {
+
+// The four places for media buttons, in design units; a book offers no more, so later media share the first.
+constexpr std::array<std::pair<int, int>, 4> MEDIA_PLACES{{{20, 70}, {230, 70}, {20, 20}, {230, 20}}};
+
+std::pair<int, int> media_place(std::size_t index) {
+  return index < MEDIA_PLACES.size() ? MEDIA_PLACES[index] : MEDIA_PLACES.front();
+}
+
+}  // namespace
+
+Theory::Theory(std::vector<std::string> text, std::vector<Media> medias)
+    : text(std::move(text)), medias(std::move(medias)) {}
+
+void Theory::create_ui(gui::UIManager& manager, engine::View& parent_view) {
+  parent = &parent_view;
+  const engine::FRect frame{static_cast<float>(gd.scale(10)), static_cast<float>(gd.scale(10)),
+                            static_cast<float>(gd.scale(420)), static_cast<float>(gd.scale(640))};
+  manager.add(std::make_shared<gui::Border>(std::make_shared<gui::Space>(frame)));
+  manager.add(std::make_shared<AttributedText>(gd.scale(20), gd.scale(120), gd.scale(400), gd.scale(520), text));
+  add_media_buttons(manager, medias, media_place, [this](const gui::ClickEvent& event) { on_media_click(event); });
+}
+
+void Theory::on_media_click(const gui::ClickEvent& event) {
+  if (parent == nullptr || event.source == nullptr) return;
+  open_media(medias, event.source->label_text(), parent->shared_from_this());
+}

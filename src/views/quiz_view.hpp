@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/screen_view.hpp"
+#include "ui/quiz.hpp"
+#include "ui/task.hpp"
+
+// The quiz at a house's gate: its description and one task drawn from the quiz's pool. A right answer grants
+// the house key; whatever the outcome, the world returns afterwards.
+class QuizView : public gui::ScreenView {
+ public:
+  explicit QuizView(std::string room_nr);
+
+  void read_quiz();
+  void create_ui();
+  void on_update(double delta_seconds) override;
+  void on_key_press(int key, int modifiers) override;
+  void on_end_task();
+  void on_show_view() override;
+  void on_hide_view() override;
+  void on_draw() override;
+
+  std::string room_nr;
+  Quiz quiz;
+  std::vector<std::unique_ptr<Task>> tasks;  // the pool, in file order; entries of unknown kinds are left out
+  int cur_task = 0;
+
+ private:
+  Task* drawn_task() const;
+  void show_world() const;
+};
