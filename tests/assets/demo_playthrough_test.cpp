@@ -23,6 +23,7 @@
 #include "ui/puzzle.hpp"
 #include "ui/wortsuche.hpp"
 #include "views/book_view.hpp"
+#include "views/game_view.hpp"
 #include "views/help_view.hpp"
 #include "views/image_view.hpp"
 #include "views/menu_view.hpp"
@@ -67,9 +68,9 @@ double number_of(const TextValue& value) {
 
 class DemoPlaythrough : public ::testing::Test {
  protected:
-  GameView& world() const { return *harness.window().game_view; }
-  bool in_world() const { return harness.view() == harness.window().game_view.get(); }
-  Tile here() const {
+  GameView& world() { return *harness.window().game_view; }
+  bool in_world() { return harness.view() == harness.window().game_view.get(); }
+  Tile here() {
     const maps::GameMap& map = *world().my_map;
     const auto [x, y] = map.tile_centre({0, 0});
     return {static_cast<int>(std::lround((world().player_sprite->center_x - x) / 32)),
@@ -119,10 +120,6 @@ class DemoPlaythrough : public ::testing::Test {
     ASSERT_TRUE(in_world());
   }
 
-  void confirm_verdict(const std::string& expected) {
-    ASSERT_TRUE(harness.has_label(expected)) << "the verdict " << expected;
-    ASSERT_TRUE(harness.click_label("Ok"));
-  }
 
   // Answers a question from its content entry: the right answer, or (for the labyrinth) a wrong one.
   void answer_question(Frage& frage, const content::Json& entry, bool right = true) {
@@ -150,7 +147,8 @@ class DemoPlaythrough : public ::testing::Test {
       harness.type(typed);
       harness.tap(key::RETURN);
     }
-    confirm_verdict(right ? "Das ist korrekt" : "Das ist leider falsch");
+    EXPECT_EQ(frage.correct, right) << "the verdict";
+    ASSERT_TRUE(harness.click_label("Ok")) << "the verdict's message";
   }
 
   // Turns the cards of one key after the other; each pair leaves the board with Space.
@@ -246,7 +244,8 @@ class DemoPlaythrough : public ::testing::Test {
       harness.tap(key::from_char(static_cast<char>('0' + house.number)), engine::mod::CTRL);
       walk({{house.door_column - 1, 13}, {house.door_column - 1, 12}});
       const auto quiz = std::dynamic_pointer_cast<QuizView>(harness.window().current_view());
-      ASSERT_NE(quiz, nullptr) << "the gate of house " << house.number << " did not open";
+      ASSERT_NE(quiz, nullptr) << "the gate of house " << house.number << " did not open: at " << here().first << ","
+                              << here().second << " " << world().message;
       const auto file = content::read_data_file("quiz_" + room_nr + ".json");
       ASSERT_TRUE(file.has_value());
       const content::Json& entry = content::array(*file, "Aufgaben")[static_cast<std::size_t>(quiz->cur_task)];

@@ -306,6 +306,16 @@ TEST(DemoWorldContent, ALabyrinthBookEndsInOneExitTaskAndHasItsHelpPage) {
 }
 
 
+// A finished puzzle waits for Escape, which records it and also leaves the book; the next visit starts again at
+// the first task. A task after a puzzle could therefore never be reached.
+TEST(DemoWorldContent, APuzzleIsTheLastTaskOfItsBook) {
+  for (const auto& [name, file] : content()) {
+    if (!is_book(name)) continue;
+    const json& aufgaben = file["Aufgaben"];
+    for (size_t k = 0; k + 1 < aufgaben.size(); ++k) EXPECT_NE(aufgaben[k]["Art"], "Puzzle") << name << " task " << k;
+  }
+}
+
 // Every entry of every book and quiz builds its task through the game's factory, as the book and quiz screens do.
 TEST(DemoWorldContent, EveryTaskEntryBuildsItsTask) {
   testing_support::Harness harness(FUNKELWERK_SOURCE_ROOT);
