@@ -328,7 +328,11 @@ TEST_F(DemoPlaythrough, FromTheStartScreenToTheDiploma) {
     SCOPED_TRACE("house " + std::to_string(house.number));
     ASSERT_NO_FATAL_FAILURE(win_key(house));
     ASSERT_NO_FATAL_FAILURE(enter_house(house));
-    if (house.number == 1) shot("house");
+    if (house.number == 1) {
+      // The camera glides in from where it stood in the town; the picture waits until it has arrived.
+      harness.frames(90);
+      shot("house");
+    }
     ASSERT_NO_FATAL_FAILURE(work_books(house));
     if (house.number < 4) {
       ASSERT_NO_FATAL_FAILURE(leave_house(house.exit));
