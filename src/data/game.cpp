@@ -110,6 +110,7 @@ class BookFiles {
  public:
   struct Entry {
     bool exists = false;
+    bool readable = false;                  // a JSON object: its task count can be trusted
     std::optional<std::size_t> task_count;  // only when "Aufgaben" is an array
   };
 
@@ -126,12 +127,13 @@ class BookFiles {
   static Entry read(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};
-    // A broken file still exists: it keeps its books in the record, with no tasks.
+    // A broken file still exists: its books stay in the record, and their flags stay as they are until the file
+    // can be read again, so a typing error in a book never costs a learner the progress in it.
     const auto book = read_json_object(file);
-    if (!book) return {true, std::nullopt};
+    if (!book) return {true, false, std::nullopt};
     const auto tasks = book->find("Aufgaben");
-    if (tasks == book->end() || !tasks->is_array()) return {true, std::nullopt};
-    return {true, tasks->size()};
+    if (tasks == book->end() || !tasks->is_array()) return {true, true, std::nullopt};
+    return {true, true, tasks->size()};
   }
 
   fs::path folder_;
@@ -219,6 +221,7 @@ void GameData::adjust_game_data() {
       }
       Json& tasks = book.value();
       if (!tasks.is_array()) tasks = Json::array();
+      if (!file.readable) continue;
       const std::size_t count = file.task_count.value_or(0);
       if (tasks.size() > count) tasks.get_ref<Json::array_t&>().resize(count);
     }
