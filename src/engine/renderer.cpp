@@ -62,7 +62,12 @@ void Renderer::draw_texture(const Texture& texture, const FRect& dst, int flip) 
   int sdl_flip = SDL_FLIP_NONE;
   if (flip & FLIP_HORIZONTAL) sdl_flip |= SDL_FLIP_HORIZONTAL;
   if (flip & FLIP_VERTICAL) sdl_flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(sdl_, uploaded, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(sdl_flip));
+  // The software renderer takes its general transform path for every CopyEx, even an unflipped one.
+  if (sdl_flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(sdl_, uploaded, &src, &d);
+  } else {
+    SDL_RenderCopyExF(sdl_, uploaded, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(sdl_flip));
+  }
 }
 
 void Renderer::set_offset(float x, float y) {

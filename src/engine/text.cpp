@@ -137,7 +137,7 @@ std::vector<int> caret_offsets(const std::string& text, const TextStyle& style) 
 
 namespace {
 // Rows of pixels made at a time as the text scrolls into view.
-constexpr int STRIP_HEIGHT = 256;
+constexpr int STRIP_HEIGHT = 128;
 // Ink may reach a little beyond a paragraph's logical box (descenders, italics); a strip paints the paragraphs
 // that come this close to it.
 constexpr int INK_OVERHANG = 16;

@@ -131,7 +131,8 @@ std::uint32_t Texture::pixel(int x, int y) const {
   if (empty() || x < 0 || y < 0 || x >= source_.w || y >= source_.h) return 0;
   const SDL_Surface* s = data_->surface;
   const auto* row = reinterpret_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(source_.y + y) * s->pitch;
-  return reinterpret_cast<const std::uint32_t*>(row)[source_.x + x];
+  const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[source_.x + x];
+  return s->format->Amask == 0 ? value | 0xFF000000u : value;  // a picture without alpha is opaque throughout
 }
 
 IRect Texture::opaque_bounds() const {

@@ -8,7 +8,9 @@ namespace engine {
 
 Texture Texture::bake(int width, int height, Color background, const std::function<void(Renderer&)>& draw) {
   if (width <= 0 || height <= 0) return {};
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Without an alpha channel, in the format of the window's framebuffer, so drawing the picture is a plain copy
+  // instead of a per-pixel conversion.
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (canvas == nullptr) return {};
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
   if (sdl == nullptr) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "const.hpp"
+#include "engine/renderer.hpp"
 #include "maps/tiled_map.hpp"
 
 namespace maps {
@@ -63,6 +64,7 @@ void GameMap::draw(engine::Renderer& renderer) const {
   if (picture) {
     picture->draw(renderer);
   } else {
+    renderer.fill_rect(renderer.visible_area(), background_color);
     scene.draw(renderer);
   }
 }

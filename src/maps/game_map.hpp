@@ -29,7 +29,7 @@ struct GameMap {
 
   // The layer of that name, or nullptr when the map has none.
   const engine::SpriteList* layer(const std::string& name) const;
-  // Draws the scene at the renderer's current offset.
+  // Draws the scene at the renderer's current offset, covering the whole visible area.
   void draw(engine::Renderer& renderer) const;
   // The centre of a tile in world pixels, which count upwards from the map's bottom edge.
   std::pair<float, float> tile_centre(TilePosition tile) const;

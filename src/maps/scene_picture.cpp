@@ -7,6 +7,10 @@
 
 namespace maps {
 
+namespace {
+constexpr float SEAM = 1;
+}  // namespace
+
 ScenePicture::ScenePicture(Scene scene, int width, int height, engine::Color background)
     : scene_(std::move(scene)),
       width_(std::max(width, 0)),
@@ -36,6 +40,26 @@ const engine::Texture& ScenePicture::piece(int column, int row) const {
   return made;
 }
 
+void ScenePicture::fill_around(engine::Renderer& renderer, const engine::FRect& view) const {
+  const auto width = static_cast<float>(width_);
+  const auto height = static_cast<float>(height_);
+  const float left = std::max(view.left(), 0.0f);
+  const float right = std::min(view.right(), width);
+  const float bottom = std::min(view.top(), 0.0f);
+  const float top = std::max(view.bottom(), height);
+  // Beside the picture, full height; then below and above it, between those. Each margin reaches one pixel into
+  // the picture, which the pieces then cover, so that rounding never leaves a seam of last frame's pixels.
+  const engine::FRect margins[] = {
+      {view.left(), view.bottom(), left - view.left() + SEAM, view.h},
+      {right - SEAM, view.bottom(), view.right() - right + SEAM, view.h},
+      {left, view.bottom(), right - left, bottom - view.bottom() + SEAM},
+      {left, top - SEAM, right - left, view.top() - top + SEAM},
+  };
+  for (const engine::FRect& margin : margins) {
+    if (margin.w > SEAM && margin.h > SEAM) renderer.fill_rect(margin, background_);
+  }
+}
+
 void ScenePicture::bake_all() const {
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) piece(column, row);
@@ -44,6 +68,7 @@ void ScenePicture::bake_all() const {
 
 void ScenePicture::draw(engine::Renderer& renderer) const {
   const engine::FRect view = renderer.visible_area();
+  fill_around(renderer, view);
   const int first_column = std::max(0, static_cast<int>(std::floor(view.left() / PIECE_SIZE)));
   const int last_column = std::min(columns_ - 1, static_cast<int>(std::floor(view.right() / PIECE_SIZE)));
   const int first_row = std::max(0, static_cast<int>(std::floor(view.bottom() / PIECE_SIZE)));

@@ -22,13 +22,15 @@ class ScenePicture {
 
   ScenePicture(Scene scene, int width, int height, engine::Color background);
 
-  // Draws the pieces that the renderer's visible area touches, at the renderer's current offset.
+  // Covers the renderer's whole visible area: the pieces that it touches, at the renderer's current offset, and
+  // the background colour around the picture. Nothing needs to be cleared before.
   void draw(engine::Renderer& renderer) const;
   // Bakes every piece not baked yet.
   void bake_all() const;
 
  private:
   engine::FRect piece_rect(int column, int row) const;
+  void fill_around(engine::Renderer& renderer, const engine::FRect& view) const;
   const engine::Texture& piece(int column, int row) const;
 
   Scene scene_;

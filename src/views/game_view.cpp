@@ -143,8 +143,12 @@ void GameView::clamp_player_to_map() {
 }
 
 void GameView::on_draw() {
-  window().clear();
-  if (my_map != nullptr) window().set_background_color(my_map->background_color);
+  // A map covers the whole window (its background colour around it), so only a frame without one is cleared.
+  if (my_map != nullptr) {
+    window().set_background_color(my_map->background_color);
+  } else {
+    window().clear();
+  }
 
   engine::Renderer& renderer = window().renderer();
   camera_sprites.update();

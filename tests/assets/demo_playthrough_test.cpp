@@ -232,7 +232,9 @@ class DemoPlaythrough : public ::testing::Test {
       const int k = book->cur_task;
       ASSERT_LT(k, static_cast<int>(book->tasks.size()));
       solve(*book->tasks[static_cast<std::size_t>(k)], aufgaben[static_cast<std::size_t>(k)]);
-      if (harness.view() == book.get()) ASSERT_EQ(book->cur_task, k + 1) << "task " << k << " was not solved";
+      if (harness.view() == book.get()) {
+        ASSERT_EQ(book->cur_task, k + 1) << "task " << k << " was not solved";
+      }
     }
   }
 
@@ -277,7 +279,9 @@ class DemoPlaythrough : public ::testing::Test {
   void work_books(const House& house) {
     for (std::size_t b = 0; b < house.books.size(); ++b) {
       walk(house.books[b]);
-      if (house.number == 1 && b == 0) ASSERT_NO_FATAL_FAILURE(look_at_pictures());
+      if (house.number == 1 && b == 0) {
+        ASSERT_NO_FATAL_FAILURE(look_at_pictures());
+      }
       ASSERT_NO_FATAL_FAILURE(work_book(two_digits(house.number), two_digits(static_cast<int>(b) + 1)));
       ASSERT_TRUE(in_world());
     }

@@ -305,7 +305,9 @@ TEST_P(BrokenContent, IsPlayedWithoutACrashAndGetsItsReaction) {
     broken.play(Game{harness});
   }
   const std::string log = testing::internal::GetCapturedStderr();
-  if (!broken.stderr_names.empty()) EXPECT_NE(log.find(broken.stderr_names), std::string::npos) << log;
+  if (!broken.stderr_names.empty()) {
+    EXPECT_NE(log.find(broken.stderr_names), std::string::npos) << log;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, BrokenContent, ::testing::ValuesIn(cases()),

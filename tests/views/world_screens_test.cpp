@@ -6,6 +6,9 @@
 
 #include "data/game.hpp"
 #include "engine/keys.hpp"
+#include "engine/renderer.hpp"
+#include "engine/texture.hpp"
+#include "harness/temp_dir.hpp"
 #include "views/book_view.hpp"
 #include "views/books_fixture.hpp"
 #include "views/help_view.hpp"
@@ -59,6 +62,28 @@ TEST_F(WorldScreensTest, AGateOpensItsQuizWhoseKeyOpensTheHouse) {
   world.enter_house(1);
   EXPECT_EQ(game().cur_map_name, "room_01");
   EXPECT_EQ(harness.plays_of("door_open.wav"), 1);
+}
+
+// The world is drawn without clearing the window first, so the map itself must paint every pixel: the fixture's
+// city is smaller than the window, and whatever an earlier frame left around it must not show.
+TEST_F(WorldScreensTest, TheMapPaintsTheWholeWindowWithItsBackgroundAroundIt) {
+  ASSERT_EQ(harness.view(), harness.window().game_view.get());
+  harness.window().renderer().clear({255, 0, 0});
+  harness.frames(1);
+  const TempDir folder{"funkelwerk-world-shot"};
+  ASSERT_TRUE(harness.screenshot(folder.path() / "world.png"));
+  const engine::Texture shot = engine::Texture::load(folder.path() / "world.png");
+  const engine::Color c = game().my_map->background_color;
+  const std::uint32_t background = (c.r << 16u) | (c.g << 8u) | c.b;
+  ASSERT_NE(background, 0xFF0000u);
+  const int w = shot.width();
+  const int h = shot.height();
+  for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
+    EXPECT_EQ(shot.pixel(x, y) & 0xFFFFFFu, background) << x << ", " << y;
+  }
+  for (int y = 0; y < h; y += 7) {
+    for (int x = 0; x < w; x += 7) ASSERT_NE(shot.pixel(x, y) & 0xFFFFFFu, 0xFF0000u) << x << ", " << y;
+  }
 }
 
 TEST_F(WorldScreensTest, AGateWaitsForThePreviousHouse) {
