@@ -61,7 +61,9 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
   window().set_background_color(my_map->background_color);
 
   std::tie(player_sprite->center_x, player_sprite->center_y) = my_map->tile_centre({column, row});
+  // The new map shows with the player in the middle at once; the camera glides only while walking.
   scroll_to_player(1.0);
+  camera_sprites.update();
 
   player_sprite_list.clear();
   player_sprite_list.append(player_sprite);

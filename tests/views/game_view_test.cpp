@@ -167,6 +167,13 @@ TEST_F(World, AccessSequenceCollectsCodeKeysWithinThreeSeconds) {
   EXPECT_EQ(world().input, "12248") << "0 to z are code keys, the space bar is not";
 }
 
+TEST_F(World, TheFirstFrameOfAGameShowsThePlayerInTheMiddle) {
+  harness.frames(1);
+  const auto camera = world().camera_sprites.position();
+  EXPECT_EQ(camera.x, player().center_x - 640);
+  EXPECT_EQ(camera.y, player().center_y - 360);
+}
+
 TEST_F(World, DirectionFlagsAreClearedWhenTheWorldIsLeft) {
   harness.press(key::RIGHT);
   harness.window().show_view(std::make_shared<DeleteView>());
