@@ -39,7 +39,10 @@ class QuizGames : public ::testing::Test {
     harness.click(r.x + r.w / 2, r.y + r.h / 2);
   }
 
+  using Pointer = nlohmann::ordered_json::json_pointer;
   nlohmann::ordered_json player() const { return harness.read_player("Lena"); }
+  // The flag of a task of book 01 01 in the player file; false when it is not there.
+  bool saved_flag(int task) const { return player().value(Pointer("/books/01/01/" + std::to_string(task)), false); }
 
   Harness harness{quiz_games_root(), 5};
   World world{harness};
@@ -66,15 +69,14 @@ TEST_F(QuizGames, APuzzleLeftWithEscapeGivesItsRewardOnlyWhenSolved) {
     return host == "quiz" ? gd.has_room_key("01") : gd.get_books()["01"]["01"][0].get<bool>();
   };
   const auto rewarded_in_file = [this](const std::string& host) {
-    const auto saved = player();
-    return host == "quiz" ? saved["room_keys"].contains("01") : saved["books"]["01"]["01"][0].get<bool>();
+    return host == "quiz" ? player().contains(Pointer("/room_keys/01")) : saved_flag(0);
   };
   struct Leaving {
     std::string host;
     bool solve;
   };
-  for (const Leaving& c : {Leaving{"quiz", false}, Leaving{"quiz", true}, Leaving{"book", false},
-                           Leaving{"book", true}}) {
+  for (const Leaving& c :
+       {Leaving{"quiz", false}, Leaving{"quiz", true}, Leaving{"book", false}, Leaving{"book", true}}) {
     SCOPED_TRACE(c.host + (c.solve ? ", solved" : ", left before solving"));
     std::shared_ptr<BookView> book;
     if (c.host == "quiz") {
@@ -87,9 +89,10 @@ TEST_F(QuizGames, APuzzleLeftWithEscapeGivesItsRewardOnlyWhenSolved) {
     const engine::View* host = harness.view();
     auto* quiz = dynamic_cast<QuizView*>(harness.view());
     ASSERT_TRUE(c.host == "quiz" ? quiz != nullptr : host == book.get()) << "the host did not open";
-    Puzzle& puzzle = dynamic_cast<Puzzle&>(quiz ? *quiz->tasks[static_cast<std::size_t>(quiz->cur_task)] : *book->tasks[0]);
+    Puzzle& puzzle =
+        dynamic_cast<Puzzle&>(quiz ? *quiz->tasks[static_cast<std::size_t>(quiz->cur_task)] : *book->tasks[0]);
 
-    // One right card and one wrong one; then, when solving, the other questions.
+    // Left early: one right card, then a wrong one. Solved: the right card for each of the three questions.
     for (int answered = 0; answered < (c.solve ? 3 : 1); ++answered) {
       const Card* right = clickable_card(puzzle, true);
       ASSERT_NE(right, nullptr) << puzzle.cur_frage->text;
@@ -108,7 +111,7 @@ TEST_F(QuizGames, APuzzleLeftWithEscapeGivesItsRewardOnlyWhenSolved) {
     EXPECT_EQ(rewarded_in_file(c.host), c.solve) << "saved at once";
     if (book) {
       EXPECT_EQ(book->cur_task, c.solve ? 1 : 0) << "a solved puzzle moves the book on before the world returns";
-      EXPECT_FALSE(player()["books"]["01"]["01"][1].get<bool>()) << "the question after it stays open";
+      EXPECT_FALSE(saved_flag(1)) << "the question after it stays open";
     }
   }
   EXPECT_FALSE(gd.has_all_tasks("01", "01"));
@@ -131,7 +134,8 @@ TEST_F(QuizGames, TheSecretSimonGameRaisesTheRecordToFiveAndEndsWithoutAKey) {
     for (int frame = 0; frame < 1200 && simon.state != state; ++frame) harness.frames(1);
     return simon.state == state;
   };
-  const auto stored_record = [this] { return player().value("max_level", -1); };
+  // An absent record reads as 0, as the store reads it.
+  const auto stored_record = [this] { return player().value("max_level", 0); };
 
   Simon* simon = open_secret_quiz();
   ASSERT_NE(simon, nullptr) << "the key sequence opens the Simon game of quiz 00";
