@@ -139,7 +139,7 @@ TEST_F(QuizGames, TheSecretSimonGameRaisesTheRecordToFiveAndEndsWithoutAKey) {
 
   Simon* simon = open_secret_quiz();
   ASSERT_NE(simon, nullptr) << "the key sequence opens the Simon game of quiz 00";
-  const engine::View* quiz = harness.view();
+  const engine::ViewPtr quiz = harness.window().current_view();  // keeps the game readable after the quiz ends
   harness.tap(key::SPACE);
 
   // Shown, repeated by clicks, and after the next-level step the record is the length just repeated.
@@ -159,7 +159,7 @@ TEST_F(QuizGames, TheSecretSimonGameRaisesTheRecordToFiveAndEndsWithoutAKey) {
     EXPECT_EQ(stored_record(), level) << "saved at once";
   }
   EXPECT_EQ(simon->level, 6) << "the game goes on with a longer sequence";
-  EXPECT_EQ(harness.view(), quiz);
+  EXPECT_EQ(harness.view(), quiz.get());
 
   // The quiz ends only with Escape, and a Simon game is never solved: no key, and the record stays.
   harness.tap(key::ESCAPE);
