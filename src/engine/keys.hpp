@@ -32,6 +32,13 @@ inline constexpr int END = 77 | SCANCODE_MASK;
 inline constexpr int PAGE_UP = 75 | SCANCODE_MASK;
 inline constexpr int PAGE_DOWN = 78 | SCANCODE_MASK;
 inline constexpr int KP_ENTER = 88 | SCANCODE_MASK;
+// The keypad's digits (with Num Lock off, 2, 4, 6 and 8 are its arrows) and its Space key.
+inline constexpr int KP_2 = 90 | SCANCODE_MASK;
+inline constexpr int KP_4 = 92 | SCANCODE_MASK;
+inline constexpr int KP_6 = 94 | SCANCODE_MASK;
+inline constexpr int KP_8 = 96 | SCANCODE_MASK;
+inline constexpr int KP_0 = 98 | SCANCODE_MASK;
+inline constexpr int KP_SPACE = 205 | SCANCODE_MASK;
 
 // Letters are delivered in lower case; this maps 'a'..'z' and '0'..'9' for readable tests.
 constexpr int from_char(char c) { return static_cast<unsigned char>(c); }

@@ -16,8 +16,6 @@ constexpr engine::IRect BACK_CUT{0, 0, 200, 200};
 constexpr engine::IRect FACE_CUT{0, 0, 400, 400};
 constexpr double MISMATCH_PAUSE_SECONDS = 1.0;
 constexpr const char* SPACE_HINT = "Weiter mit der Leer-Taste.";
-// The keypad's Space key (SDL's keycode for it).
-constexpr int KP_SPACE = 205 | engine::key::SCANCODE_MASK;
 
 void set_picture(const Card& card, engine::Texture picture) {
   if (auto* button = dynamic_cast<gui::TextureButton*>(card.button.get())) button->set_texture(std::move(picture));
@@ -61,7 +59,7 @@ void Memory::on_memory_click(const gui::ClickEvent& event) {
 
 void Memory::on_key_press(int key, int modifiers) {
   Task::on_key_press(key, modifiers);
-  if ((key != engine::key::SPACE && key != KP_SPACE) || !first_card || !second_card) return;
+  if ((key != engine::key::SPACE && key != engine::key::KP_SPACE) || !first_card || !second_card) return;
   const std::size_t first = *first_card;
   const std::size_t second = *second_card;
   first_card.reset();

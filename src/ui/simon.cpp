@@ -12,9 +12,6 @@
 
 namespace {
 
-// SDL's keycode of the keypad's space key, which starts a game like the space bar.
-constexpr int KEYPAD_SPACE = 205 | engine::key::SCANCODE_MASK;
-
 // Design units: the lower-left corner of the four cells, their size and the gap around each field.
 constexpr int FIELDS_X = 550;
 constexpr int FIELDS_Y = 20;
@@ -209,7 +206,7 @@ void Simon::on_simon_click(const gui::ClickEvent& event) {
 
 void Simon::on_key_press(int key, int modifiers) {
   Task::on_key_press(key, modifiers);
-  if (state != State::start || (key != engine::key::SPACE && key != KEYPAD_SPACE)) return;
+  if (state != State::start || (key != engine::key::SPACE && key != engine::key::KP_SPACE)) return;
   spiel.clear();
   level = START_LEVEL;
   cur_card = 0;

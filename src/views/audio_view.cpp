@@ -18,13 +18,6 @@ namespace {
 
 namespace key = engine::key;
 
-// The keypad's digits; with Num Lock off, 2, 4, 6 and 8 are its arrows.
-constexpr int KP_2 = 90 | key::SCANCODE_MASK;
-constexpr int KP_4 = 92 | key::SCANCODE_MASK;
-constexpr int KP_6 = 94 | key::SCANCODE_MASK;
-constexpr int KP_8 = 96 | key::SCANCODE_MASK;
-constexpr int KP_0 = 98 | key::SCANCODE_MASK;
-
 engine::Window& window() { return engine::Window::instance(); }
 
 bool is_one_of(int key, std::initializer_list<int> keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
@@ -96,14 +89,14 @@ void AudioView::on_key_press(int key, int /*modifiers*/) {
 
 bool AudioView::on_sound_key(int key) {
   engine::Playback& player = *media_player;
-  if (key == key::NUM_0 || key == KP_0) player.seek_to_start();
+  if (key == key::NUM_0 || key == key::KP_0) player.seek_to_start();
 
   if (player.is_playing()) {
     if (key == key::SPACE) {
       player.pause();
-    } else if (is_one_of(key, {key::UP, key::RIGHT, KP_8, KP_6})) {
+    } else if (is_one_of(key, {key::UP, key::RIGHT, key::KP_8, key::KP_6})) {
       if (player.volume() < 1.0f - VOLUME_SLACK) change_volume(VOLUME_STEP);
-    } else if (is_one_of(key, {key::DOWN, key::LEFT, KP_2, KP_4})) {
+    } else if (is_one_of(key, {key::DOWN, key::LEFT, key::KP_2, key::KP_4})) {
       if (player.volume() > VOLUME_STEP + VOLUME_SLACK) change_volume(-VOLUME_STEP);
     }
     return true;

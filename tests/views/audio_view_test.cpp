@@ -14,13 +14,6 @@ namespace {
 using namespace testing_support;
 namespace key = engine::key;
 
-// The keypad's digits as SDL delivers them.
-constexpr int KP_0 = 98 | key::SCANCODE_MASK;
-constexpr int KP_2 = 90 | key::SCANCODE_MASK;
-constexpr int KP_4 = 92 | key::SCANCODE_MASK;
-constexpr int KP_6 = 94 | key::SCANCODE_MASK;
-constexpr int KP_8 = 96 | key::SCANCODE_MASK;
-
 class Audio : public ::testing::Test {
  protected:
   Harness harness{pages_root()};
@@ -69,14 +62,14 @@ TEST_F(Audio, StartsAtTheStoredVolumeWithItsIllustrationAndStaysWhilePlaying) {
 TEST_F(Audio, ArrowKeysStepThePlaybacksVolumeByATenthWithinItsBounds) {
   AudioView& view = play("Gespräch");
   actions();
-  for (int k : {key::UP, key::RIGHT, KP_8, KP_6}) harness.tap(k);
+  for (int k : {key::UP, key::RIGHT, key::KP_8, key::KP_6}) harness.tap(k);
   EXPECT_TRUE(actions().empty()) << "at 1.0 the raising keys do nothing";
   harness.tap(key::DOWN);
-  harness.tap(KP_2);
+  harness.tap(key::KP_2);
   harness.tap(key::LEFT);
-  harness.tap(KP_4);
+  harness.tap(key::KP_4);
   EXPECT_EQ(actions(), (std::vector<std::string>{"volume 90", "volume 80", "volume 70", "volume 60"}));
-  for (int i = 0; i < 4; ++i) harness.tap(KP_8);
+  for (int i = 0; i < 4; ++i) harness.tap(key::KP_8);
   EXPECT_EQ(actions(), (std::vector<std::string>{"volume 70", "volume 80", "volume 90", "volume 100"}));
   EXPECT_FLOAT_EQ(view.media_player->volume(), 1.0f);
   harness.tap(key::RIGHT);
@@ -87,7 +80,7 @@ TEST_F(Audio, ArrowKeysStepThePlaybacksVolumeByATenthWithinItsBounds) {
 TEST_F(Audio, AtATenthTheLoweringKeysDoNothing) {
   AudioView& view = play("Gespräch", 10);
   EXPECT_EQ(actions(), (std::vector<std::string>{"play 10"}));
-  for (int k : {key::DOWN, key::LEFT, KP_2, KP_4}) harness.tap(k);
+  for (int k : {key::DOWN, key::LEFT, key::KP_2, key::KP_4}) harness.tap(k);
   EXPECT_TRUE(actions().empty());
   harness.tap(key::UP);
   harness.tap(key::DOWN);
@@ -104,7 +97,7 @@ TEST_F(Audio, ZeroRewindsWhetherPlayingOrPausedAndKeepsThatState) {
   EXPECT_EQ(actions(), (std::vector<std::string>{"seek 100"}));
   EXPECT_TRUE(playing(view));
   harness.tap(key::SPACE);
-  harness.tap(KP_0);
+  harness.tap(key::KP_0);
   EXPECT_EQ(actions(), (std::vector<std::string>{"pause 100", "seek 100"}));
   EXPECT_FALSE(playing(view));
   harness.tap(key::DOWN);
