@@ -152,6 +152,7 @@ struct RichTextLayout::State {
   bool has_text = false;
   // Black text is the same premultiplied and straight, so its pixels need no conversion.
   bool needs_unpremultiply = false;
+  std::optional<Color> background;  // painted under the text; the pixels are then opaque
   std::vector<Texture> strips;  // by index from the top; empty until made
   std::optional<Texture> whole;
 
@@ -176,6 +177,10 @@ struct RichTextLayout::State {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                    CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_t* cr = cairo_create(surface);
+    if (background) {
+      cairo_set_source_rgb(cr, background->r / 255.0, background->g / 255.0, background->b / 255.0);
+      cairo_paint(cr);
+    }
     for (std::size_t i = 0; i < layouts.size() && paragraph_tops[i] < top + height + INK_OVERHANG; ++i) {
       const int bottom = i + 1 < paragraph_tops.size() ? paragraph_tops[i + 1] : laid_out_height;
       if (bottom + INK_OVERHANG <= top) continue;
@@ -185,8 +190,15 @@ struct RichTextLayout::State {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    if (needs_unpremultiply) std::transform(pixels.begin(), pixels.end(), pixels.begin(), detail::unpremultiply);
+    // Opaque pixels are the same premultiplied and straight.
+    if (needs_unpremultiply && !background) {
+      std::transform(pixels.begin(), pixels.end(), pixels.begin(), detail::unpremultiply);
+    }
     return pixels;
+  }
+
+  Texture picture(int width, int height, int top) const {
+    return Texture::from_pixels(width, height, paint(width, top, height), background.has_value());
   }
 
   const Texture& strip(int width, int index) {
@@ -197,7 +209,7 @@ struct RichTextLayout::State {
       lay_out_to(width, top + STRIP_HEIGHT);
       const int height = std::min(STRIP_HEIGHT, laid_out_height - top);
       const int strip_width = std::min(width, MAX_TEXTURE_EDGE);
-      if (height > 0) made = Texture::from_pixels(strip_width, height, paint(strip_width, top, height));
+      if (height > 0) made = picture(strip_width, height, top);
     }
     return made;
   }
@@ -213,6 +225,13 @@ RichTextLayout::RichTextLayout(const std::vector<RichParagraph>& paragraphs, int
       state_->needs_unpremultiply = state_->needs_unpremultiply || c.r != 0 || c.g != 0 || c.b != 0;
     }
   }
+}
+
+void RichTextLayout::set_background(Color background) {
+  if (state_->background == background) return;
+  state_->background = background;
+  state_->strips.clear();
+  state_->whole.reset();
 }
 
 int RichTextLayout::content_height() const {
@@ -233,7 +252,7 @@ const Texture& RichTextLayout::texture() const {
   if (!state.has_text || state.laid_out_height <= 0) return *state.whole;
   const int canvas_width = std::min(width_, MAX_TEXTURE_EDGE);
   const int height = std::min(state.laid_out_height, MAX_TEXTURE_EDGE);
-  *state.whole = Texture::from_pixels(canvas_width, height, state.paint(canvas_width, 0, height));
+  *state.whole = state.picture(canvas_width, height, 0);
   return *state.whole;
 }
 

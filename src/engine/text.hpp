@@ -65,6 +65,9 @@ class RichTextLayout {
  public:
   RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width);
   int width() const { return width_; }
+  // The text lies on one opaque colour: its pixels are made on that colour and copied instead of blended, which
+  // matters for big texts at high scales. Pixels made before are made again.
+  void set_background(Color background);
   // The height of the whole text (lays out every paragraph).
   int content_height() const;
   // Heights of the laid-out lines from the top, for scrolling by whole lines (lays out every paragraph).

@@ -89,7 +89,7 @@ Texture Texture::load(const std::filesystem::path& file) {
   return texture;
 }
 
-Texture Texture::from_pixels(int width, int height, std::vector<std::uint32_t> argb) {
+Texture Texture::from_pixels(int width, int height, std::vector<std::uint32_t> argb, bool opaque) {
   if (width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return {};
   }
@@ -99,6 +99,7 @@ Texture Texture::from_pixels(int width, int height, std::vector<std::uint32_t> a
   if (surface == nullptr) return {};
   auto data = std::make_shared<detail::TextureData>(surface);
   data->pixels = std::move(argb);
+  data->opaque = opaque;
   return Texture(std::move(data), IRect{0, 0, width, height});
 }
 

@@ -25,8 +25,9 @@ class Texture {
 
   // PNG loading through a cache keyed by the absolute path; a missing or unreadable file gives an empty texture.
   static Texture load(const std::filesystem::path& file);
-  // Straight (not premultiplied) ARGB pixels, row by row from the top.
-  static Texture from_pixels(int width, int height, std::vector<std::uint32_t> argb);
+  // Straight (not premultiplied) ARGB pixels, row by row from the top. `opaque`: every pixel's alpha is 255, so
+  // the picture is drawn by copying instead of blending.
+  static Texture from_pixels(int width, int height, std::vector<std::uint32_t> argb, bool opaque = false);
   static void clear_cache();
   // A picture made by drawing: the canvas of the given size is filled with `background`, then `draw` paints on
   // it through a renderer of its own (y up, origin at the canvas's lower-left corner). The result is opaque and

@@ -25,6 +25,9 @@ class AttributedText : public gui::Widget {
   // reaches the widgets below.
   bool on_event(const engine::Event& event) override;
 
+  // For a text that lies on one colour (a screen's background): it is then copied instead of blended.
+  void set_background(engine::Color background) { layout.set_background(background); }
+
   // How far the view has scrolled down from the top of the text, in pixels.
   int scroll_offset() const { return scroll_offset_; }
   int max_scroll_offset() const;

@@ -29,7 +29,9 @@ void Theory::create_ui(gui::UIManager& manager, engine::View& parent_view) {
   const engine::FRect frame{static_cast<float>(gd.scale(10)), static_cast<float>(gd.scale(10)),
                             static_cast<float>(gd.scale(420)), static_cast<float>(gd.scale(640))};
   manager.add(std::make_shared<gui::Border>(std::make_shared<gui::Space>(frame)));
-  manager.add(std::make_shared<AttributedText>(gd.scale(20), gd.scale(120), gd.scale(400), gd.scale(520), text));
+  auto theory_text = std::make_shared<AttributedText>(gd.scale(20), gd.scale(120), gd.scale(400), gd.scale(520), text);
+  theory_text->set_background(ALMOND);  // the book's background
+  manager.add(std::move(theory_text));
   add_media_buttons(manager, medias, media_place, [this](const gui::ClickEvent& event) { on_media_click(event); });
 }
 

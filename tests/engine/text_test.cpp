@@ -168,6 +168,34 @@ TEST(RichText, RunsKeepTheirColoursAndParagraphsTheirAlignment) {
   EXPECT_EQ(right_part & 0xFFFFFF, 0x0000FFu);
 }
 
+// On a known background the text is made opaque on that colour; it must look as the transparent text blended
+// onto the same colour does, and setting the colour later makes the pixels again.
+TEST(RichText, TextOnABackgroundIsOpaqueAndLooksLikeTheBlendedText) {
+  TextStyle red_style = style(16, true);
+  red_style.color = {200, 30, 30};
+  const engine::Color almond{239, 222, 205};
+  engine::RichTextLayout layout({paragraph({{"Spannung und Strom", red_style}}), paragraph({{"Ohm", style(12)}})}, 300);
+  const engine::Texture transparent = layout.texture();
+  layout.set_background(almond);
+  const engine::Texture& opaque = layout.texture();
+  ASSERT_EQ(opaque.width(), transparent.width());
+  ASSERT_EQ(opaque.height(), transparent.height());
+  const auto blend = [](int a, int ink, int ground) { return (a * ink + (255 - a) * ground + 127) / 255; };
+  int inked = 0;
+  for (int y = 0; y < opaque.height(); ++y) {
+    for (int x = 0; x < opaque.width(); ++x) {
+      const std::uint32_t t = transparent.pixel(x, y);
+      const std::uint32_t o = opaque.pixel(x, y);
+      ASSERT_EQ(alpha(o), 255) << x << ", " << y;
+      ASSERT_NEAR(red(o), blend(alpha(t), red(t), almond.r), 2) << x << ", " << y;
+      ASSERT_NEAR(green(o), blend(alpha(t), green(t), almond.g), 2) << x << ", " << y;
+      ASSERT_NEAR(blue(o), blend(alpha(t), blue(t), almond.b), 2) << x << ", " << y;
+      inked += alpha(t) > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 100);
+}
+
 TEST(RichText, NothingToShowGivesAnEmptyTexture) {
   EXPECT_TRUE(engine::RichTextLayout({}, 300).texture().empty());
   const engine::RichTextLayout blank({paragraph({{"", style(12)}})}, 300);
