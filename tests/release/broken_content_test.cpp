@@ -226,17 +226,17 @@ std::vector<BrokenCase> cases() {
        },
        "room_01: no such map", R"({"room_keys": {"01": true}})"},
       {"FormulaWithRefusedName",
-       edit_task("book_02_01.json", 1, [](Json& task) { task["Richtig"] = "__import__('os').getcwd()"; }),
+       edit_task("book_02_01.json", 1, [](Json& task) { task["Richtig"] = "system(mA) / 1000"; }),
        [](const Game& game) {
          // The learner is told that the task is broken; nothing is judged right.
          auto host = game.show_book_task("book_02_01.json", 1);
          ASSERT_TRUE(host);
          game.harness.type("0.05");
          game.harness.tap(key::RETURN);
-         EXPECT_EQ(message_of(host->ui()), TASK_ERROR + "\n\nDie Verwendung von '__import__' ist nicht erlaubt.");
+         EXPECT_EQ(message_of(host->ui()), TASK_ERROR + "\n\nDie Verwendung von 'system' ist nicht erlaubt.");
          EXPECT_FALSE(host->task().correct);
        },
-       "__import__('os').getcwd()"},
+       "system(mA) / 1000"},
       {"ZahlWithoutVariablen", edit_task("book_02_01.json", 1, [](Json& task) { task.erase("Variablen"); }),
        [](const Game& game) {
          auto host = game.show_book_task("book_02_01.json", 1);
@@ -250,14 +250,26 @@ std::vector<BrokenCase> cases() {
       {"WordTooLongForItsGrid",
        edit_task("book_01_02.json", 1, [](Json& task) { task["Worte"].push_back("ELEKTRIZITAETSVERSORGUNG"); }),
        [](const Game& game) {
-         // The word leaves the list (and the grid); the others are still there to find.
+         // The grid of 14 grows to hold the word of 24 letters.
+         auto host = game.show_book_task("book_01_02.json", 1);
+         ASSERT_TRUE(host);
+         const auto& wortsuche = dynamic_cast<Wortsuche&>(host->task());
+         EXPECT_EQ(wortsuche.raster, 25);
+         EXPECT_EQ(wortsuche.words.size(), 9u);
+         EXPECT_EQ(wortsuche.karten.size(), 25u * 25u);
+       },
+       ""},
+      {"WordTooLongForAnyGrid",
+       edit_task("book_01_02.json", 1, [](Json& task) { task["Worte"].push_back("ELEKTRIZITAETSVERSORGUNGSNETZBETREIBER"); }),
+       [](const Game& game) {
+         // A word longer than the biggest grid leaves the list (and the grid); the others are still there to find.
          auto host = game.show_book_task("book_01_02.json", 1);
          ASSERT_TRUE(host);
          const auto& words = dynamic_cast<Wortsuche&>(host->task()).words;
          EXPECT_EQ(words.size(), 8u);
-         EXPECT_EQ(std::count(words.begin(), words.end(), "ELEKTRIZITAETSVERSORGUNG"), 0);
+         EXPECT_EQ(std::count(words.begin(), words.end(), "ELEKTRIZITAETSVERSORGUNGSNETZBETREIBER"), 0);
        },
-       "ELEKTRIZITAETSVERSORGUNG"},
+       "ELEKTRIZITAETSVERSORGUNGSNETZBETREIBER"},
       {"MemoryWithFifteenCards", edit_task("book_01_01.json", 2, [](Json& task) { task["Karten"].erase(15); }),
        [](const Game& game) {
          // The cards there are are dealt.
