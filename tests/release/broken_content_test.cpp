@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ struct BrokenCase {
   std::string stderr_names;               // what the maintainer's line on stderr names; empty: no line needed
   std::string player_file = "";           // a player's file written before the game starts
 };
+
+// Names a case in the test's output instead of its bytes.
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.name; }
 
 const std::string TASK_ERROR = "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.";
 
