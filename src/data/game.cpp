@@ -13,6 +13,7 @@
 
 #include "const.hpp"
 #include "data/json_file.hpp"
+#include "data/notices.hpp"
 #include "engine/paths.hpp"
 
 GameData gd;
@@ -32,6 +33,10 @@ constexpr std::string_view PLAYER_SUFFIX = ".player";
 // Leaves room below the usual 255-byte limit for ".broken.N" and the temporary file of a save.
 constexpr std::size_t MAX_PLAYER_FILE_NAME = 200;
 constexpr std::string_view AVATAR_FOLDER = "res/avatars/";
+
+// Whether the learner has been told this run that saving fails: every later save tries again, but a box per move
+// would stop the game.
+bool save_failure_told = false;
 
 // Every member the store knows, with its default; a member's JSON type is the one its default has.
 const Json& member_defaults() {
@@ -89,9 +94,13 @@ void keep_broken_player_file(const fs::path& file, const std::string& error) {
   if (ec) {
     std::cerr << file.string() << ": not a player file (" << error << ") and could not be renamed ("
               << ec.message() << "); starting a new player\n";
+    post_notice("Dein Spielstand in \"" + file.filename().string() +
+                "\" konnte nicht gelesen werden. Du beginnst von vorn.");
   } else {
     std::cerr << file.string() << ": not a player file (" << error << "); kept as " << aside.filename().string()
               << ", starting a new player\n";
+    post_notice("Dein Spielstand konnte nicht gelesen werden. Die Datei ist als \"" + aside.filename().string() +
+                "\" aufbewahrt; du beginnst von vorn.");
   }
 }
 
@@ -101,6 +110,7 @@ class BookFiles {
  public:
   struct Entry {
     bool exists = false;
+    bool readable = false;                  // a JSON object: its task count can be trusted
     std::optional<std::size_t> task_count;  // only when "Aufgaben" is an array
   };
 
@@ -117,12 +127,13 @@ class BookFiles {
   static Entry read(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};
-    // A broken file still exists: it keeps its books in the record, with no tasks.
+    // A broken file still exists: its books stay in the record, and their flags stay as they are until the file
+    // can be read again, so a typing error in a book never costs a learner the progress in it.
     const auto book = read_json_object(file);
-    if (!book) return {true, std::nullopt};
+    if (!book) return {true, false, std::nullopt};
     const auto tasks = book->find("Aufgaben");
-    if (tasks == book->end() || !tasks->is_array()) return {true, std::nullopt};
-    return {true, tasks->size()};
+    if (tasks == book->end() || !tasks->is_array()) return {true, true, std::nullopt};
+    return {true, true, tasks->size()};
   }
 
   fs::path folder_;
@@ -186,7 +197,12 @@ void GameData::save_game_data() {
   const std::string text = game_data.dump(2, ' ', true, Json::error_handler_t::replace) + '\n';
   if (write_file_atomically(player_file(player_name, false), text)) return;
   const fs::path file = player_file(player_name);  // the folder may have been removed since
-  if (!write_file_atomically(file, text)) std::cerr << file.string() << ": could not save the player's progress\n";
+  if (write_file_atomically(file, text)) return;
+  std::cerr << file.string() << ": could not save the player's progress\n";
+  if (save_failure_told) return;
+  save_failure_told = true;
+  post_notice("Dein Spielstand kann nicht gespeichert werden. Der Ordner \"" + file.parent_path().string() +
+              "\" ist schreibgeschützt oder voll. Du kannst weiterspielen, aber dein Fortschritt geht verloren.");
 }
 
 void GameData::adjust_game_data() {
@@ -205,6 +221,7 @@ void GameData::adjust_game_data() {
       }
       Json& tasks = book.value();
       if (!tasks.is_array()) tasks = Json::array();
+      if (!file.readable) continue;
       const std::size_t count = file.task_count.value_or(0);
       if (tasks.size() > count) tasks.get_ref<Json::array_t&>().resize(count);
     }
@@ -304,6 +321,7 @@ void GameData::reset() {
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();
+  save_failure_told = false;
 }
 
 Json& GameData::member(std::string_view key) {

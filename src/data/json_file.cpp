@@ -40,6 +40,7 @@ bool write_file_atomically(const fs::path& file, const std::string& contents) {
     fs::rename(temporary, file, ec);
     if (!ec) return true;
   }
-  fs::remove(temporary, ec);
+  // Only a file of our own is cleaned up; whatever else stands at that name is not ours to remove.
+  if (fs::is_regular_file(temporary, ec)) fs::remove(temporary, ec);
   return false;
 }

@@ -29,6 +29,8 @@ inline constexpr int DOWN = 81 | SCANCODE_MASK;
 inline constexpr int UP = 82 | SCANCODE_MASK;
 inline constexpr int HOME = 74 | SCANCODE_MASK;
 inline constexpr int END = 77 | SCANCODE_MASK;
+inline constexpr int PAGE_UP = 75 | SCANCODE_MASK;
+inline constexpr int PAGE_DOWN = 78 | SCANCODE_MASK;
 inline constexpr int KP_ENTER = 88 | SCANCODE_MASK;
 
 // Letters are delivered in lower case; this maps 'a'..'z' and '0'..'9' for readable tests.

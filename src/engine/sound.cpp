@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -24,6 +28,31 @@ std::array<std::atomic<unsigned>, CHANNELS> channel_generation{};
 void on_channel_finished(int channel) {
   if (channel >= 0 && channel < CHANNELS) channel_generation[static_cast<std::size_t>(channel)]++;
 }
+
+// While an audio driver is tried, the libraries below SDL (ALSA above all) print their complaints straight to the
+// process's stderr, several lines on a machine without a sound card. They are silenced for that moment; the game
+// says in one line of its own what matters.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -88,13 +117,23 @@ void init(bool record_only) {
     return;
   }
   // Without a sound card the default driver fails; the dummy driver keeps the game running silently.
-  if (!open_mixer()) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!open_mixer()) {
-      std::cerr << "Keine Tonausgabe: " << Mix_GetError() << '\n';
-      backend = Backend::Recording;
-      return;
+  std::string failure;
+  bool opened = false;
+  bool fell_back = false;
+  {
+    const QuietStderr quiet;
+    opened = open_mixer();
+    if (!opened) {
+      fell_back = true;
+      failure = Mix_GetError();
+      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+      opened = open_mixer();
     }
+  }
+  if (fell_back) std::cerr << "no sound output (" << failure << "): the game runs without sound\n";
+  if (!opened) {
+    backend = Backend::Recording;
+    return;
   }
   Mix_AllocateChannels(CHANNELS);
   Mix_ChannelFinished(on_channel_finished);

@@ -161,6 +161,7 @@ void Window::run() {
 }
 
 bool Window::frame(double elapsed_seconds) {
+  before_frame();
   poll_events();
   unspent_seconds_ += std::max(elapsed_seconds, 0.0);
   // The small allowance keeps 1/15 s from counting as 3.999 updates through rounding.
@@ -190,6 +191,7 @@ bool Window::view_needs_drawing() {
 }
 
 void Window::step(double delta_seconds) {
+  before_frame();
   poll_events();
   if (!closed_ && current_) current_->on_update(delta_seconds);
   if (!closed_) draw_frame();

@@ -71,6 +71,8 @@ class Window {
   // One frame for tests that set the pace: pending events, one update with `delta_seconds`, draw, present.
   void step(double delta_seconds);
   int drawn_frames() const { return drawn_frames_; }
+  // Runs at the start of every frame, drawn or not, before its events (the application shows messages here).
+  virtual void before_frame() {}
   // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
   void dispatch(const Event& event);
 

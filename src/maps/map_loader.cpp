@@ -50,14 +50,16 @@ MapLoadStep MapLoader::next() {
       map_list_->insert_or_assign(name, std::move(map));
     } catch (const MapLoadError& e) {
       std::cerr << "map skipped: " << e.what() << '\n';
+      failures_->insert_or_assign(name, e.what());
     } catch (const std::exception& e) {
       std::cerr << "map skipped: " << file.string() << ": " << e.what() << '\n';
+      failures_->insert_or_assign(name, file.string() + ": " + e.what());
     }
   }
   const std::size_t remaining = map_file_names_.size();
   const auto count = static_cast<double>(file_count_);
   const double progress = file_count_ == 0 ? 100.0 : 100.0 * (count - static_cast<double>(remaining)) / count;
-  return {remaining == 0, progress, map_list_};
+  return {remaining == 0, progress, map_list_, failures_};
 }
 
 namespace {

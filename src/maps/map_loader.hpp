@@ -16,6 +16,8 @@ struct MapLoadStep {
   bool done = false;
   double progress = 0;                            // 0 to 100
   std::shared_ptr<const MapDictionary> map_list;  // the same dictionary at every step
+  // Map name -> why that map was left out (the stderr line's text); the same dictionary at every step.
+  std::shared_ptr<const std::map<std::string, std::string>> failures;
 };
 
 // Loads the maps of "res/maps" one per call, so that the start screen can draw its progress bar between two
@@ -33,6 +35,7 @@ class MapLoader {
   bool listed_ = false;                     // the folder is listed by the first call
   std::deque<std::string> map_file_names_;  // still to be loaded, in order
   std::shared_ptr<MapDictionary> map_list_ = std::make_shared<MapDictionary>();
+  std::shared_ptr<std::map<std::string, std::string>> failures_ = std::make_shared<std::map<std::string, std::string>>();
   std::size_t file_count_ = 0;
 };
 

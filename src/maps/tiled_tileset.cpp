@@ -1,5 +1,7 @@
 #include "maps/tiled_tileset.hpp"
 
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,36 @@ constexpr std::uint32_t FLAG_BITS = FLIPPED_HORIZONTALLY | FLIPPED_VERTICALLY | 
 // Far beyond any value of a drawn tileset (counts, ids, sizes in pixels); keeps a corrupt file from allocating
 // without bound.
 constexpr long long LIMIT = 1 << 20;
+// The size of a stand-in for a picture whose size nothing else states: one tile.
+constexpr int MISSING_PICTURE_SIZE = 32;
+
+// A tile whose picture cannot be read is drawn as a grey and magenta checkerboard: the world stays visible
+// and the gap is plain to see.
+engine::Texture missing_picture_tile(int width, int height) {
+  constexpr std::uint32_t GREY = 0xFF808080u;
+  constexpr std::uint32_t MAGENTA = 0xFFD020D0u;
+  constexpr int SQUARE = 8;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          ((x / SQUARE + y / SQUARE) % 2 == 0) ? GREY : MAGENTA;
+    }
+  }
+  return engine::Texture::from_pixels(width, height, std::move(pixels));
+}
+
+// Loads a tileset picture; a missing or unreadable one is named on stderr once per run, however many maps use it.
+engine::Texture load_picture(const std::filesystem::path& file) {
+  engine::Texture picture = engine::Texture::load(file);
+  if (picture.empty()) {
+    static std::set<std::string> reported;
+    if (reported.insert(file.lexically_normal().string()).second) {
+      std::cerr << file.lexically_normal().string() << ": tile picture missing or unreadable, drawn as a checkerboard\n";
+    }
+  }
+  return picture;
+}
 
 int positive_int(const Json& object, const std::string& key) {
   const long long value = require_int(object, key);
@@ -39,11 +71,14 @@ std::vector<Tile> grid_tiles(const Json& tileset, const std::filesystem::path& f
   const int columns = positive_int(tileset, "columns");
   const int margin = non_negative_int(tileset, "margin");
   const int spacing = non_negative_int(tileset, "spacing");
-  const engine::Texture picture = engine::Texture::load(folder / require_string(tileset, "image"));
+  const engine::Texture picture = load_picture(folder / require_string(tileset, "image"));
   const std::vector<engine::Texture> frames = picture.frames(tile_width, tile_height, count, columns, margin, spacing);
 
-  std::vector<Tile> tiles(static_cast<std::size_t>(count), Tile{{}, tile_width, tile_height, {}});
-  for (std::size_t i = 0; i < frames.size() && i < tiles.size(); ++i) tiles[i].texture = frames[i];
+  const engine::Texture missing = missing_picture_tile(tile_width, tile_height);
+  std::vector<Tile> tiles(static_cast<std::size_t>(count), Tile{missing, tile_width, tile_height, {}});
+  for (std::size_t i = 0; i < frames.size() && i < tiles.size(); ++i) {
+    if (!frames[i].empty()) tiles[i].texture = frames[i];
+  }
   if (!tileset.contains("tiles")) return tiles;
   for (const Json& entry : require_array(tileset, "tiles")) {
     require_object_value(entry, "a tile entry");
@@ -68,11 +103,16 @@ void add_tileset(TileCatalog& catalog, const Json& tileset, std::uint32_t first_
     require_object_value(entry, "a tile entry");
     const long long id = require_int(entry, "id");
     if (id < 0 || id >= LIMIT) throw TiledFormatError("tile id " + std::to_string(id) + " is out of range");
-    engine::Texture texture = engine::Texture::load(folder / require_string(entry, "image"));
+    engine::Texture texture = load_picture(folder / require_string(entry, "image"));
     const int width = non_negative_int(entry, "imagewidth");
     const int height = non_negative_int(entry, "imageheight");
     Tile tile{texture, width > 0 ? width : texture.width(), height > 0 ? height : texture.height(),
               read_properties(entry)};
+    if (texture.empty()) {
+      tile.width = tile.width > 0 ? tile.width : MISSING_PICTURE_SIZE;
+      tile.height = tile.height > 0 ? tile.height : MISSING_PICTURE_SIZE;
+      tile.texture = missing_picture_tile(tile.width, tile.height);
+    }
     catalog.add(first_gid + static_cast<std::uint32_t>(id), std::move(tile));
   }
 }

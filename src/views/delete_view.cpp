@@ -3,7 +3,6 @@
 #include "const.hpp"
 #include "data/game.hpp"
 #include "engine/keys.hpp"
-#include "gui/flat_button.hpp"
 #include "views/main_window.hpp"
 #include "views/player_grid.hpp"
 #include "views/screen_layout.hpp"
@@ -21,7 +20,7 @@ void DeleteView::create_ui() {
   manager.add(title_bar("Einen Spieler löschen"));
   if (players.empty()) return;
   manager.add(bold_label("Klicke auf den zu löschenden Spieler oder drücke die Taste Esc.", 20, 600, 1240, 30));
-  add_player_buttons(manager, players, 550, [this](const gui::ClickEvent& event) { on_click(event); });
+  grid_.show(manager, players);
 }
 
 void DeleteView::on_show_view() {
@@ -37,11 +36,19 @@ void DeleteView::on_draw() {
 }
 
 void DeleteView::on_key_press(int key, int /*modifiers*/) {
-  if (key == engine::key::ESCAPE) return_to_start_screen();
+  if (key == engine::key::ESCAPE) {
+    return_to_start_screen();
+    return;
+  }
+  grid_.on_key(key);
 }
 
-void DeleteView::on_click(const gui::ClickEvent& event) {
-  GameData::delete_game_data(event.source->label_text());
+void DeleteView::on_mouse_scroll(float /*x*/, float /*y*/, float /*scroll_x*/, float scroll_y) {
+  grid_.on_scroll(scroll_y);
+}
+
+void DeleteView::on_click(const std::string& player_name) {
+  GameData::delete_game_data(player_name);
   return_to_start_screen();
 }
 

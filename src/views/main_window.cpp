@@ -4,7 +4,9 @@
 
 #include "const.hpp"
 #include "data/game.hpp"
+#include "data/notices.hpp"
 #include "engine/paths.hpp"
+#include "views/notice_view.hpp"
 #include "views/start_view.hpp"
 
 MainWindow::MainWindow(bool headless)
@@ -17,6 +19,13 @@ MainWindow& MainWindow::get() {
   auto* window = dynamic_cast<MainWindow*>(&engine::Window::instance());
   if (window == nullptr) throw std::logic_error("the window is not the game window");
   return *window;
+}
+
+void MainWindow::before_frame() {
+  if (!current_view()) return;
+  const auto messages = take_notices();
+  for (const std::string& message : messages) show_notice(message);
+  if (!messages.empty() && current_view()) current_view()->request_redraw();
 }
 
 std::unique_ptr<MainWindow> open_main_window(bool headless) {

@@ -15,6 +15,9 @@ class MainWindow : public engine::Window {
   // The window that exists now.
   static MainWindow& get();
 
+  // Before each frame, messages that the store or the loaders left for the learner go onto the current screen.
+  void before_frame() override;
+
   std::shared_ptr<StartView> start_view;  // for the whole run
   std::shared_ptr<GameView> game_view;    // the world of the current game
 };

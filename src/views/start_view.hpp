@@ -6,9 +6,11 @@
 
 #include "gui/screen_view.hpp"
 #include "maps/map_loader.hpp"
+#include "views/player_grid.hpp"
 
 namespace gui {
 class InputText;
+class Label;
 struct ClickEvent;
 }  // namespace gui
 
@@ -29,8 +31,10 @@ class StartView : public gui::ScreenView {
   // Only while the maps load: afterwards the screen changes through input alone.
   bool animating() const override { return !done; }
   void on_key_press(int key, int modifiers) override;
+  void on_mouse_scroll(float x, float y, float scroll_x, float scroll_y) override;
   void draw_bar();
-  void on_click(const gui::ClickEvent& event);
+  // A player's button: starts that player's game (once the maps are loaded).
+  void on_click(const std::string& player_name);
   void on_click_del_game(const gui::ClickEvent& event);
   void start_game(const std::string& player_name);
 
@@ -40,10 +44,21 @@ class StartView : public gui::ScreenView {
   std::shared_ptr<const maps::MapDictionary> map_list;
   std::shared_ptr<gui::InputText> input_text;
   std::vector<std::string> players;
+  // Why the game cannot start, for the learner, and the technical reason naming the file; "" while it can.
+  std::string world_problem;
+  std::string world_problem_detail;
 
  private:
+  void check_world(const maps::MapLoadStep& step);
+
   // One map per drawn frame, so that the bar moves even when the frame loop runs several updates per frame.
   bool bar_drawn_ = false;
+  PlayerGrid grid_{500, [this](const std::string& player_name) { on_click(player_name); }};
+  std::shared_ptr<gui::Label> name_problem_;
+  std::shared_ptr<gui::Label> world_problem_label_;
+  std::shared_ptr<gui::Label> world_problem_detail_label_;
 };
 // The typed name with surrounding white space and every line break removed; empty when the name is refused.
 std::string accepted_player_name(const std::string& typed);
+// Why the store refuses the typed name, said for the learner; "" for a name that can be a player.
+std::string refused_name_reason(const std::string& typed);

@@ -3,15 +3,17 @@
 // use every task kind, every markup tag and every kind of medium.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <random>
 #include <regex>
 #include <vector>
 
+#include "data/term.hpp"
 #include "demo_world.hpp"
+#include "harness/harness.hpp"
+#include "ui/create_task.hpp"
+#include "ui/text_variables.hpp"
 
 namespace {
 
@@ -52,79 +54,6 @@ std::string joined(const json& text_list) {
   for (const auto& item : text_list) all += item.get<std::string>() + "\n";
   return all;
 }
-
-// A small reader of the formulas the content uses: numbers, variables, + - * / and parentheses. The
-// game's own evaluator accepts more; this one only has to show that every draw gives a sensible value.
-class Formula {
- public:
-  Formula(std::string text, const std::map<std::string, double>& values) : text_(std::move(text)), values_(values) {}
-  std::optional<double> value() {
-    const auto v = sum();
-    skip_blanks();
-    if (!v || at_ != text_.size()) return std::nullopt;
-    return v;
-  }
-
- private:
-  void skip_blanks() {
-    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-  }
-  bool take(char c) {
-    skip_blanks();
-    if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
-    return false;
-  }
-  std::optional<double> sum() {
-    auto v = product();
-    while (v) {
-      if (take('+')) {
-        const auto r = product();
-        v = r ? std::optional(*v + *r) : std::nullopt;
-      } else if (take('-')) {
-        const auto r = product();
-        v = r ? std::optional(*v - *r) : std::nullopt;
-      } else {
-        break;
-      }
-    }
-    return v;
-  }
-  std::optional<double> product() {
-    auto v = factor();
-    while (v) {
-      if (take('*')) {
-        const auto r = factor();
-        v = r ? std::optional(*v * *r) : std::nullopt;
-      } else if (take('/')) {
-        const auto r = factor();
-        v = r && *r != 0 ? std::optional(*v / *r) : std::nullopt;
-      } else {
-        break;
-      }
-    }
-    return v;
-  }
-  std::optional<double> factor() {
-    if (take('(')) {
-      const auto v = sum();
-      return v && take(')') ? v : std::nullopt;
-    }
-    skip_blanks();
-    const size_t begin = at_;
-    if (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) {
-      while (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) ++at_;
-      return std::stod(text_.substr(begin, at_ - begin));
-    }
-    while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) ++at_;
-    const auto found = values_.find(text_.substr(begin, at_ - begin));
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-  }
-
-  std::string text_;
-  const std::map<std::string, double>& values_;
-  size_t at_ = 0;
-};
 
 // Calls `visit` with every combination of one drawn value per variable.
 void each_draw(const json& variables, const std::function<void(const std::map<std::string, double>&)>& visit) {
@@ -257,17 +186,30 @@ TEST(DemoWorldContent, QuestionsCanBeAnsweredAndEveryDrawGivesASensibleNumber) {
       for (const auto& [variable, values] : variables.items()) {
         EXPECT_NE(statement.find("<" + variable + ">"), std::string::npos) << variable << " is never shown";
         ASSERT_FALSE(values.empty());
-        for (const auto& v : values) ASSERT_TRUE(v.is_number()) << variable;
+        for (const auto& v : values) {
+          ASSERT_TRUE(v.is_number()) << variable;
+          // The statement shows each drawn value as the question task writes it: short, without an exponent.
+          const std::string shown = text_form(v.is_number_integer() ? TextValue{v.get<long long>()}
+                                                                    : TextValue{v.get<double>()});
+          EXPECT_LE(shown.size(), 7u) << variable << " shows as " << shown;
+          EXPECT_EQ(shown.find('e'), std::string::npos) << variable << " shows as " << shown;
+        }
       }
       const int digits = task.value("Nachkommastellen", 0);
       const double scale = std::pow(10.0, digits);
       each_draw(variables, [&](const std::map<std::string, double>& draw) {
-        const auto value = Formula(richtig, draw).value();
-        ASSERT_TRUE(value.has_value()) << richtig;
-        EXPECT_GT(*value, 0) << richtig;
+        Term term;
+        for (const auto& [variable, value] : draw) {
+          term.variables[variable] = value;
+        }
+        const TermResult result = term.calc(richtig);
+        ASSERT_TRUE(result.ok()) << richtig << ": " << result.error;
+        const double value = *result.value;
+        EXPECT_GT(value, 0) << richtig;
+        EXPECT_LT(value, 1e6) << richtig;
         // The right answer needs no more decimals than the task compares, so no rounding rule can turn a
         // correctly typed answer into a wrong one.
-        EXPECT_NEAR(*value * scale, std::round(*value * scale), 1e-6) << richtig << " = " << *value;
+        EXPECT_NEAR(value * scale, std::round(value * scale), 1e-6) << richtig << " = " << value;
       });
     }
   }
@@ -361,6 +303,32 @@ TEST(DemoWorldContent, ALabyrinthBookEndsInOneExitTaskAndHasItsHelpPage) {
     }
   }
   EXPECT_GE(labyrinths, 1);
+}
+
+
+// A finished puzzle waits for Escape, which records it and also leaves the book; the next visit starts again at
+// the first task. A task after a puzzle could therefore never be reached.
+TEST(DemoWorldContent, APuzzleIsTheLastTaskOfItsBook) {
+  for (const auto& [name, file] : content()) {
+    if (!is_book(name)) continue;
+    const json& aufgaben = file["Aufgaben"];
+    for (size_t k = 0; k + 1 < aufgaben.size(); ++k) EXPECT_NE(aufgaben[k]["Art"], "Puzzle") << name << " task " << k;
+  }
+}
+
+// Every entry of every book and quiz builds its task through the game's factory, as the book and quiz screens do.
+TEST(DemoWorldContent, EveryTaskEntryBuildsItsTask) {
+  testing_support::Harness harness(FUNKELWERK_SOURCE_ROOT);
+  for (const auto& [name, task] : tasks()) {
+    SCOPED_TRACE(name + " " + task.value("Art", ""));
+    const content::Json entry = content::Json::parse(task.dump());
+    for (int visit = 0; visit < 5; ++visit) {
+      const std::unique_ptr<Task> built = create_task(entry);
+      ASSERT_TRUE(built);
+      EXPECT_EQ(built->exit_task, task.value("Exit", false));
+      EXPECT_FALSE(built->aufgabe.empty()) << "a task says what to do";
+    }
+  }
 }
 
 }  // namespace

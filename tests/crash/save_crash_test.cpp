@@ -75,12 +75,14 @@ TEST(SaveCrash, KilledAtRandomMomentsLeavesACompletePlayerFile) {
     const auto contents = read_json_file(player_file);
     ASSERT_TRUE(contents.object.has_value()) << "kill " << kill_number << ": " << contents.error;
     const auto& record = *contents.object;
-    for (const char* key : {"books", "room_keys", "volume", "scale", "avatar", "final", "max_level"}) {
-      ASSERT_TRUE(record.contains(key)) << "kill " << kill_number << ": the file lacks \"" << key << '"';
+    // A new record holds its books and keys; the settings join it with their first change.
+    ASSERT_TRUE(record.contains("books") && record["books"].is_object()) << "kill " << kill_number;
+    ASSERT_TRUE(record.contains("room_keys") && record["room_keys"].is_object()) << "kill " << kill_number;
+    if (record.contains("scale")) {
+      ASSERT_TRUE(record["scale"].is_number_integer()) << "kill " << kill_number;
+      ASSERT_GE(record["scale"].get<int>(), 50);
+      ASSERT_LE(record["scale"].get<int>(), 200);
     }
-    ASSERT_TRUE(record["scale"].is_number_integer());
-    ASSERT_GE(record["scale"].get<int>(), 50);
-    ASSERT_LE(record["scale"].get<int>(), 200);
   }
 
   // Whatever else the kills left in the folder, the only player file is Kim's.

@@ -166,10 +166,12 @@ TEST_F(GameDataTest, OddBookFilesAndOddBookShapesNeverCrash) {
   gd.init_player("Anna");
   const std::string err = testing::internal::GetCapturedStderr();
 
-  // The broken file is named once; it still exists, so its book stays without tasks.
+  // The broken file is named once; it still exists, so its book stays, and its flags wait unchanged until the
+  // file can be read again (a typing error in a book must not cost the learner that progress).
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   EXPECT_NE(err.find("book_01_01.json"), std::string::npos);
-  EXPECT_EQ(gd.get_books(), Json::parse(R"({"01": {"01": [], "02": [], "03": [false, false], "04": [1]}, "02": {}})"));
+  EXPECT_EQ(gd.get_books(),
+            Json::parse(R"({"01": {"01": [true, true], "02": [], "03": [false, false], "04": [1]}, "02": {}})"));
 
   EXPECT_FALSE(gd.has_all_tasks("01", "04"));  // an entry that is not a boolean is not solved
   gd.get_books()["01"]["03"] = "again";

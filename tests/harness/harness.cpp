@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "data/game.hpp"
+#include "data/notices.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
 #include "engine/texture.hpp"
@@ -21,6 +22,7 @@ Harness::Harness(const std::filesystem::path& root, std::uint64_t seed) : data_(
   engine::audio::clear_log();
   engine::rng().seed(seed);
   gd.reset();
+  take_notices();  // nothing left over from an earlier test
   maps::reset_map_loader();
   window_ = open_main_window(true);
 }

@@ -131,10 +131,11 @@ TEST(MapsTiled, GroupsAreFlattenedWithVisibilityAndOffsetsCombined) {
   EXPECT_EQ(chair.center_y, 48 - 10);
 }
 
-TEST(MapsTiled, AMissingPictureGivesEmptyTilesOfTheStatedSize) {
+TEST(MapsTiled, AMissingPictureGivesCheckeredTilesOfTheStatedSize) {
   const maps::tiled::TiledMap map = maps::tiled::load_tiled_map(fixture("missing_picture.json"), 1.0);
   const auto& sprite = *map.layers.at(0).sprites.at(0);
-  EXPECT_TRUE(sprite.texture().empty());
+  EXPECT_EQ(sprite.texture().pixel(0, 0), 0xFF808080u);
+  EXPECT_EQ(sprite.texture().pixel(8, 0), 0xFFD020D0u);
   EXPECT_EQ(sprite.width, 32);
   EXPECT_EQ(sprite.center_x, 16);
 }

@@ -1,0 +1,14 @@
+#include "data/notices.hpp"
+
+#include <utility>
+
+namespace {
+std::vector<std::string>& waiting() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+}  // namespace
+
+void post_notice(std::string message) { waiting().push_back(std::move(message)); }
+
+std::vector<std::string> take_notices() { return std::exchange(waiting(), {}); }
