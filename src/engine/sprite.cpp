@@ -3,10 +3,8 @@
 #include "engine/renderer.hpp"
 
 namespace engine {
-namespace {
-
-// The opaque part of a texture as fractions of its size, y-up like the world. A texture without pixels
-// collides with its whole drawn rectangle, so a sprite whose picture is missing still blocks and can be hit.
+// A texture without pixels collides with its whole drawn rectangle, so a sprite whose picture is missing still
+// blocks and can be hit.
 FRect opaque_fraction(const Texture& texture) {
   if (texture.empty()) return {0, 0, 1, 1};
   const IRect bounds = texture.opaque_bounds();
@@ -16,15 +14,18 @@ FRect opaque_fraction(const Texture& texture) {
           static_cast<float>(bounds.w) / w, static_cast<float>(bounds.h) / h};
 }
 
-}  // namespace
-
 Sprite::Sprite(Texture texture, float scale) : scale_(scale) { set_texture(texture); }
 
 void Sprite::set_texture(const Texture& texture) {
   texture_ = texture;
   width = static_cast<float>(texture.width()) * scale_;
   height = static_cast<float>(texture.height()) * scale_;
-  hit_fraction_ = opaque_fraction(texture);
+  if (!hit_fraction_fixed_) hit_fraction_ = opaque_fraction(texture);
+}
+
+void Sprite::fix_hit_fraction(const FRect& fraction) {
+  hit_fraction_ = fraction;
+  hit_fraction_fixed_ = true;
 }
 
 FRect Sprite::rect() const { return {center_x - width / 2, center_y - height / 2, width, height}; }

@@ -10,8 +10,12 @@ namespace engine {
 
 class Renderer;
 
+// The opaque part of a texture as fractions of its size, y-up like the world; an empty texture counts as whole.
+FRect opaque_fraction(const Texture& texture);
+
 // A picture at a position in y-up world coordinates. The position is the centre; width and height are the
-// drawn size. The collision outline is the opaque part of the shown texture, scaled to the drawn size.
+// drawn size. The collision outline is the opaque part of the shown texture, scaled to the drawn size, unless the
+// sprite fixes one for all its textures.
 class Sprite {
  public:
   Sprite() = default;
@@ -33,6 +37,8 @@ class Sprite {
   const Texture& texture() const { return texture_; }
   // Shows another texture; the drawn size follows the texture at the sprite's scale.
   void set_texture(const Texture& texture);
+  // Keeps the collision outline at `fraction` of the drawn size, whatever texture is shown from now on.
+  void fix_hit_fraction(const FRect& fraction);
   float scale() const { return scale_; }
 
   // The drawn rectangle and the collision outline, both in world coordinates.
@@ -45,8 +51,9 @@ class Sprite {
  private:
   Texture texture_;
   float scale_ = 1.0f;
-  // The opaque part of the texture as fractions of its size, cached when the texture changes.
+  // The opaque part of the texture as fractions of its size, cached when the texture changes, unless fixed.
   FRect hit_fraction_{0, 0, 1, 1};
+  bool hit_fraction_fixed_ = false;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// What all frames cover together. A walking figure's frames differ in their painted detail (a raised foot, a bob of
+// the head); were its outline to follow them, a wall that holds it in one frame would let it slip in with the next.
+engine::FRect outline_of(const std::vector<engine::Texture>& frames) {
+  if (frames.empty()) return {0, 0, 1, 1};
+  float left = 1, bottom = 1, right = 0, top = 0;
+  for (const engine::Texture& frame : frames) {
+    const engine::FRect part = engine::opaque_fraction(frame);
+    left = std::min(left, part.left());
+    bottom = std::min(bottom, part.bottom());
+    right = std::max(right, part.right());
+    top = std::max(top, part.top());
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
 FrameSprite::FrameSprite(int frame_width, int frame_height)
     : frame_width_(frame_width), frame_height_(frame_height) {}
 
@@ -11,6 +30,7 @@ void FrameSprite::set_frames(const engine::Texture& sheet, int count, int column
   for (engine::Texture& frame : frames_) {
     if (frame.width() != frame_width_ || frame.height() != frame_height_) frame = {};
   }
+  fix_hit_fraction(outline_of(frames_));
 }
 
 void FrameSprite::show_current_frame() {

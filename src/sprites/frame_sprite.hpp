@@ -7,7 +7,8 @@
 
 // A sprite that shows one frame of a sheet at a time, always at the frame's size. A frame that the sheet does
 // not fully hold (a missing or too small picture) is kept as an empty texture: it draws nothing, but the sprite
-// keeps its size, so it still collides with its whole rectangle and can be placed and walked.
+// keeps its size, so it still collides with its whole rectangle and can be placed and walked. The sprite collides
+// with one outline in every frame: what all its frames cover together.
 class FrameSprite : public engine::Sprite {
  public:
   int cur_texture_index = 0;
