@@ -104,8 +104,9 @@ void keep_broken_player_file(const fs::path& file, const std::string& error) {
   }
 }
 
-// What the store needs of a book file: whether it exists and, when it lists tasks, how many. Each file is
-// read once per sync, so a broken one is reported once.
+// What the store needs of a book file: whether it exists and, when it lists tasks, how many. The folder is listed
+// once and each file read once per sync, so a broken one is reported once; a record's book that names no file
+// of the folder (odd keys of a hand-edited record included) costs no look at the disk.
 class BookFiles {
  public:
   struct Entry {
@@ -114,19 +115,24 @@ class BookFiles {
     std::optional<std::size_t> task_count;  // only when "Aufgaben" is an array
   };
 
-  explicit BookFiles(fs::path folder) : folder_(std::move(folder)) {}
+  explicit BookFiles(fs::path folder) : folder_(std::move(folder)) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.starts_with("book_") && name.ends_with(".json")) files_.emplace(name, std::nullopt);
+    }
+  }
 
   const Entry& find(const std::string& room_nr, const std::string& book_nr) {
-    const std::string name = "book_" + room_nr + "_" + book_nr + ".json";
-    const auto known = seen_.find(name);
-    if (known != seen_.end()) return known->second;
-    return seen_[name] = read(folder_ / name);
+    static const Entry missing;
+    const auto file = files_.find("book_" + room_nr + "_" + book_nr + ".json");
+    if (file == files_.end()) return missing;
+    if (!file->second) file->second = read(folder_ / file->first);
+    return *file->second;
   }
 
  private:
   static Entry read(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return {};
     // A broken file still exists: its books stay in the record, and their flags stay as they are until the file
     // can be read again, so a typing error in a book never costs a learner the progress in it.
     const auto book = read_json_object(file);
@@ -137,7 +143,7 @@ class BookFiles {
   }
 
   fs::path folder_;
-  std::map<std::string, Entry> seen_;
+  std::map<std::string, std::optional<Entry>, std::less<>> files_;  // listed names, read on first use
 };
 
 bool is_solved(const Json& task) { return task.is_boolean() && task.get<bool>(); }
