@@ -139,13 +139,16 @@ void switch_symbol(cairo_t* cr, double x, double y, double size, double closed, 
   Saved saved(cr);
   turn(cr, x, y, vertical);
   const double half = size * 0.5;
-  cairo_rectangle(cr, x - half + 8, y - size * 0.6, size - 16, size * 0.6 + 9);
+  const double len = size - 12;
+  constexpr double OPEN_ANGLE = 0.55;
+  // The wire is wiped where the lever swings, and no higher: a title above the circuit stays whole.
+  const double swing = len * std::sin(OPEN_ANGLE) + 6;
+  cairo_rectangle(cr, x - half + 8, y - swing, size - 16, swing + 9);
   set_color(cr, pal::PAPER);
   cairo_fill(cr);
   fill_ellipse(cr, x - half + 6, y, 9, 9, WIRE);
   fill_ellipse(cr, x + half - 6, y, 9, 9, WIRE);
-  const double angle = (1.0 - closed) * 0.55;
-  const double len = size - 12;
+  const double angle = (1.0 - closed) * OPEN_ANGLE;
   line(cr, x - half + 6, y, x - half + 6 + std::cos(angle) * len, y - std::sin(angle) * len, 7, WARM);
 }
 
