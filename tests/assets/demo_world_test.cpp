@@ -95,7 +95,8 @@ TEST(DemoWorld, MapsHaveTheLayersAndTriggerPropertiesTheWorldReads) {
     }
     EXPECT_EQ(objects(map, "views").size(), book_tiles.at(name));
   }
-  EXPECT_EQ(objects(maps().at("city"), "quiz").size(), 9u);
+  // Gates stand only at houses that can be entered; the other houses are scenery.
+  EXPECT_EQ(objects(maps().at("city"), "quiz").size(), objects(maps().at("city"), "doors").size());
 }
 
 TEST(DemoWorld, EveryHouseHasADoorAndAGateInTheCityAndADoorBack) {

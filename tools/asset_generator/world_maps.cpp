@@ -6,7 +6,7 @@
 
 namespace assets {
 
-// The houses whose room maps exist; the city gets door objects only for these. Add a room here once
+// The houses whose room maps exist; the city gets doors and quiz gates only for these. Add a room here once
 // its map is drawn.
 constexpr int ROOMS_WITH_MAPS[] = {1, 2, 3, 4};
 
