@@ -134,7 +134,8 @@ TEST(DemoWorldContent, TheWorldFindsEveryFileItOpens) {
     // A house that can be entered has a quiz at its gate, and every gate has its quiz.
     for (const auto& door : objects(map, "doors"))
       if (map_name == "city") needed.push_back("quiz_" + property(door, "next_map").get<std::string>().substr(5) + ".json");
-    for (const auto& gate : objects(map, "quiz")) needed.push_back("quiz_" + property(gate, "room").get<std::string>() + ".json");
+    for (const auto& gate : objects(map, "quiz"))
+      needed.push_back("quiz_" + property(gate, "room").get<std::string>() + ".json");
   }
   for (const auto& file : needed) EXPECT_TRUE(content().count(file)) << file << " is missing";
   // Every book of a house stands on a lectern there, and has its page of extra information for F1.

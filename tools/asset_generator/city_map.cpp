@@ -173,7 +173,8 @@ class CityBuilder {
     }
     if (ground(h.col, h.door_row + 2) != Ground::Path) throw std::logic_error("house without a street in front");
     // A house without a room is scenery: a gate there would ask for a quiz the world does not have.
-    if (has_room) map_.add_object(QUIZ, GATE, h.col + h.gate_side, h.door_row + 1, {{"room", room_number(h.number)}});
+    if (has_room)
+      map_.add_object(QUIZ, GATE, h.col + h.gate_side, h.door_row + 1, {{"room", room_number(h.number)}});
   }
 
   int edge_mask(int c, int r, Ground a, Ground b, Ground same) {
