@@ -10,6 +10,7 @@
 
 #include "../fuzz_input_file.hpp"
 #include "data/game.hpp"
+#include "data/notices.hpp"
 #include "engine/paths.hpp"
 
 namespace fs = std::filesystem;
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gd.set_task("01", "01", 0);
   gd.reset();
   fs::remove(file.string() + ".broken");
+  take_notices();  // the game's screens take what a load told the learner; left here they would pile up
   return 0;
 }
