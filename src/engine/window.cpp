@@ -36,6 +36,14 @@ bool gpu_available() {
 #endif
 }
 
+// With no screen to show on, SDL falls back to video drivers that draw into memory: the game would run on
+// unseen and never end. Those drivers count only when asked for by name (the headless tests do).
+bool draws_nowhere_unasked() {
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  return invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
 double seconds_since(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -58,6 +66,10 @@ Window::Window(const Options& options)
     if (!gpu_available()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(std::string("Fenster nicht verfügbar: ") + SDL_GetError());
+    }
+    if (draws_nowhere_unasked()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw std::runtime_error("Fenster nicht verfügbar: kein Bildschirm gefunden (DISPLAY oder WAYLAND_DISPLAY)");
     }
     sdl_window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
