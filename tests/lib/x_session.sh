@@ -36,6 +36,7 @@ start_xvfb() {
     exit 1
   fi
   export DISPLAY=":$(head -n 1 "$display_file")"
+  unset SDL_VIDEODRIVER  # set for the headless tests, it would keep the game's window off this screen
   for _ in $(seq 300); do
     xdotool getmouselocation >/dev/null 2>&1 && return
     sleep 0.1
