@@ -1,9 +1,18 @@
-# Shared by the scripts that drive the real binary in a real window: pass/fail bookkeeping, a private X server and
-# waiting for the game's window. Source it after setting $work, a scratch folder the caller removes.
+# Shared by the scripts that drive the real binary in a real window: pass/fail bookkeeping, a private X server,
+# waiting for the game's window and clearing up. Source it after setting $work, a scratch folder; the game the
+# caller starts goes into $game_pid, so that the game, the server and the folder all go when the script ends.
 
 passed=0
 failed=0
+game_pid=
 xvfb_pid=
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 check() {
   local what=$1
@@ -43,11 +52,6 @@ start_xvfb() {
   done
   echo "FAILED: Xvfb answers on $DISPLAY"
   exit 1
-}
-
-stop_xvfb() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
 }
 
 # Prints the id of the game's window once it is shown: nothing when the game ends first or after 30 seconds.
