@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound.hpp"
 #include "engine/window.hpp"
-#include "gui/ui_manager.hpp"
-#include "ui/memory.hpp"
+#include "store/game.hpp"
+#include "tasks/memory.hpp"
+#include "widgets/ui_manager.hpp"
+
+using store::gd;
+using tasks::Memory;
 
 namespace {
 
@@ -34,7 +37,7 @@ void BM_DealMemory(benchmark::State& state) {
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
   const content::Json entry = memory_entry();
   for (auto _ : state) {
-    gui::UIManager manager;
+    widgets::UIManager manager;
     Memory memory(entry);
     memory.create_ui(manager, [] {});
     benchmark::DoNotOptimize(manager.widgets().data());

@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "data/game.hpp"
-#include "data/term.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound.hpp"
 #include "engine/window.hpp"
-#include "gui/ui_manager.hpp"
-#include "ui/create_task.hpp"
+#include "formula/term.hpp"
+#include "store/game.hpp"
+#include "tasks/create_task.hpp"
+#include "widgets/ui_manager.hpp"
+
+using formula::Term;
+using store::gd;
+using tasks::Task;
+using tasks::create_task;
 
 namespace {
 
@@ -39,7 +44,7 @@ void BM_BuildQuestionScreen(benchmark::State& state) {
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
   const content::Json entry = zahl_entry();
   for (auto _ : state) {
-    gui::UIManager manager;
+    widgets::UIManager manager;
     manager.enable();
     const std::unique_ptr<Task> task = create_task(entry);
     task->create_ui(manager, [] {});

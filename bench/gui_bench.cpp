@@ -5,32 +5,32 @@
 
 #include "engine/text.hpp"
 #include "engine/window.hpp"
-#include "gui/border.hpp"
-#include "gui/input_text.hpp"
-#include "gui/label.hpp"
-#include "gui/screen_parts.hpp"
-#include "gui/text_area.hpp"
-#include "gui/ui_manager.hpp"
+#include "widgets/border.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/label.hpp"
+#include "widgets/screen_parts.hpp"
+#include "widgets/text_area.hpp"
+#include "widgets/ui_manager.hpp"
 
 namespace {
 
 // A busy screen: a title bar, 20 labels, 16 buttons, a framed name field and a text area, 40 widgets in all.
-void build_screen(gui::UIManager& manager) {
-  manager.add(gui::make_title_bar("Einstellungen", 1280, 670, 30, 20));
+void build_screen(widgets::UIManager& manager) {
+  manager.add(widgets::make_title_bar("Einstellungen", 1280, 670, 30, 20));
   for (int i = 0; i < 20; ++i) {
-    manager.add(std::make_shared<gui::Label>("Beschriftung Nummer " + std::to_string(i),
+    manager.add(std::make_shared<widgets::Label>("Beschriftung Nummer " + std::to_string(i),
                                              engine::FRect{20.0f + (i % 2) * 640.0f, 620.0f - (i / 2) * 35.0f, 600, 30},
                                              16, true));
   }
   for (int i = 0; i < 16; ++i) {
-    manager.add(gui::make_standard_button("Knopf " + std::to_string(i),
+    manager.add(widgets::make_standard_button("Knopf " + std::to_string(i),
                                           {20.0f + (i % 6) * 210.0f, 240.0f - (i / 6) * 50.0f, 200, 40}, 12));
   }
-  auto field = std::make_shared<gui::InputText>(engine::FRect{340, 60, 290, 30}, 16);
+  auto field = std::make_shared<widgets::InputText>(engine::FRect{340, 60, 290, 30}, 16);
   field->set_text("Jürgen");
   field->set_focus(true);
-  manager.add(std::make_shared<gui::Border>(field, 2));
-  manager.add(std::make_shared<gui::TextArea>(engine::FRect{700, 20, 500, 80},
+  manager.add(std::make_shared<widgets::Border>(field, 2));
+  manager.add(std::make_shared<widgets::TextArea>(engine::FRect{700, 20, 500, 80},
                                               "Ein Absatz, der über mehrere Zeilen umbrochen wird, damit auch "
                                               "der Textbereich gezeichnet wird.",
                                               engine::TextStyle{.size = 12}));
@@ -38,7 +38,7 @@ void build_screen(gui::UIManager& manager) {
 
 void BM_DrawScreenOf40WidgetsWithCachedText(benchmark::State& state) {
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
-  gui::UIManager manager;
+  widgets::UIManager manager;
   build_screen(manager);
   manager.draw(window.renderer());  // lays the texts out and uploads them once
   for (auto _ : state) {
@@ -52,8 +52,9 @@ void BM_BuildAndDrawScreenWithFreshTexts(benchmark::State& state) {
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
   int generation = 0;
   for (auto _ : state) {
-    gui::UIManager manager;
-    manager.add(std::make_shared<gui::Label>("Neu " + std::to_string(generation++), engine::FRect{20, 600, 290, 30}, 16));
+    widgets::UIManager manager;
+    manager.add(
+        std::make_shared<widgets::Label>("Neu " + std::to_string(generation++), engine::FRect{20, 600, 290, 30}, 16));
     manager.draw(window.renderer());
   }
 }

@@ -10,11 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/game.hpp"
+#include "app/main_window.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound.hpp"
-#include "views/help_view.hpp"
-#include "views/main_window.hpp"
+#include "screens/help_view.hpp"
+#include "store/game.hpp"
+
+using app::MainWindow;
+using screens::HelpView;
+using store::gd;
 
 namespace {
 
@@ -30,7 +34,8 @@ nlohmann::json long_page() {
     text.push_back(paragraph);
   }
   nlohmann::json bilder = nlohmann::json::array();
-  for (int i = 1; i <= 13; ++i) bilder.push_back({{"Datei", "bild.png"}, {"Beschreibung", "Bild " + std::to_string(i)}});
+  for (int i = 1; i <= 13; ++i)
+    bilder.push_back({{"Datei", "bild.png"}, {"Beschreibung", "Bild " + std::to_string(i)}});
   return {{"Titel", "Eine lange Seite"}, {"Text", text}, {"Bilder", bilder}};
 }
 

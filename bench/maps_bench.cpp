@@ -15,8 +15,8 @@
 
 #include "engine/texture.hpp"
 #include "engine/window.hpp"
-#include "maps/game_map.hpp"
-#include "maps/map_load_error.hpp"
+#include "world/game_map.hpp"
+#include "world/map_load_error.hpp"
 
 namespace {
 
@@ -44,8 +44,8 @@ void BM_LoadAllMaps(benchmark::State& state) {
     engine::Texture::clear_cache();  // a start of the game reads every picture once
     for (const fs::path& file : files) {
       try {
-        benchmark::DoNotOptimize(maps::load_map(file));
-      } catch (const maps::MapLoadError& e) {
+        benchmark::DoNotOptimize(world::load_map(file));
+      } catch (const world::MapLoadError& e) {
         state.SkipWithError(e.what());
         return;
       }
@@ -87,7 +87,7 @@ fs::path write_city_sized_map() {
 
 void draw_scene(benchmark::State& state, float camera_x, float camera_y) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  const maps::GameMap map = maps::load_map(write_city_sized_map());
+  const world::GameMap map = world::load_map(write_city_sized_map());
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
   engine::Renderer& renderer = window.renderer();
   for (auto _ : state) {
@@ -96,7 +96,7 @@ void draw_scene(benchmark::State& state, float camera_x, float camera_y) {
     map.scene.draw(renderer);
   }
   std::size_t tiles = 0;
-  for (const maps::SceneLayer& layer : map.scene.layers()) tiles += layer.drawn ? layer.drawn->size() : 0;
+  for (const world::SceneLayer& layer : map.scene.layers()) tiles += layer.drawn ? layer.drawn->size() : 0;
   state.counters["tiles"] = static_cast<double>(tiles);
 }
 

@@ -9,8 +9,10 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
-#include "data/game.hpp"
 #include "engine/paths.hpp"
+#include "store/game.hpp"
+
+using store::gd;
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "const.hpp"
-#include "data/game.hpp"
 #include "engine/window.hpp"
-#include "ui/attributed_text.hpp"
+#include "store/game.hpp"
+#include "widgets/attributed_text.hpp"
+
+using store::gd;
+using widgets::AttributedText;
 
 namespace {
 
@@ -76,7 +79,8 @@ void BM_ScrollThroughAttributedText(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       text.on_event(wheel);
       text.draw(window.renderer());
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      worst =
+          std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     } while (text.scroll_offset() < text.max_scroll_offset());
   }
   state.counters["worst_frame_ms"] = worst;

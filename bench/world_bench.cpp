@@ -7,16 +7,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/game.hpp"
+#include "app/main_window.hpp"
 #include "engine/keys.hpp"
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
 #include "engine/sound.hpp"
 #include "engine/texture_data.hpp"
-#include "maps/map_loader.hpp"
-#include "views/game_view.hpp"
-#include "views/main_window.hpp"
-#include "views/start_view.hpp"
+#include "screens/game_view.hpp"
+#include "screens/start_view.hpp"
+#include "store/game.hpp"
+#include "world/map_loader.hpp"
+
+using app::MainWindow;
+using app::open_main_window;
+using screens::GameView;
+using store::gd;
 
 namespace {
 
@@ -31,7 +36,7 @@ class DemoGame {
     engine::set_app_root(FUNKELWERK_SOURCE_ROOT);
     engine::audio::init(true);
     gd.reset();
-    maps::reset_map_loader();
+    world::reset_map_loader();
     window_ = open_main_window(true);
     while (!window_->start_view->done) window_->step(1.0 / 60);
     window_->start_view->start_game("Bench");

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
-#include "data/game.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound.hpp"
 #include "engine/window.hpp"
-#include "gui/ui_manager.hpp"
-#include "ui/wortsuche.hpp"
+#include "store/game.hpp"
+#include "tasks/wortsuche.hpp"
+#include "widgets/ui_manager.hpp"
+
+using tasks::Wortsuche;
 
 namespace {
 
@@ -23,7 +25,7 @@ void BM_LayOutWordSearch20x20(benchmark::State& state) {
   engine::set_app_root(FUNKELWERK_SOURCE_ROOT);
   engine::audio::init(true);
   for (auto _ : state) {
-    gui::UIManager manager;
+    widgets::UIManager manager;
     Wortsuche task(ENTRY);
     task.create_ui(manager, [] {});
     benchmark::DoNotOptimize(manager.widgets().size());
@@ -37,7 +39,7 @@ void BM_LayOutAndDrawWordSearch20x20(benchmark::State& state) {
   engine::audio::init(true);
   engine::Window window(engine::Window::Options{1280, 720, "bench", true});
   for (auto _ : state) {
-    gui::UIManager manager;
+    widgets::UIManager manager;
     Wortsuche task(ENTRY);
     task.create_ui(manager, [] {});
     window.clear();

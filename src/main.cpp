@@ -1,8 +1,10 @@
 #include <exception>
 #include <iostream>
 
+#include "app/main_window.hpp"
 #include "engine/sound.hpp"
-#include "views/main_window.hpp"
+
+using app::open_main_window;
 
 int main() {
   try {

@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/content.hpp"
-#include "data/media.hpp"
+#include "content/content.hpp"
+#include "content/media.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
-#include "ui/create_task.hpp"
+#include "tasks/create_task.hpp"
+
+using content::read_media;
+using tasks::create_task;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::set_app_root(FUNKELWERK_FUZZ_ROOT);

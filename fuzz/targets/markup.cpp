@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/markup.hpp"
+#include "widgets/markup.hpp"
+
+using widgets::decode_markup;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   decode_markup(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "../fuzz_input_file.hpp"
-#include "data/game.hpp"
-#include "data/notices.hpp"
 #include "engine/paths.hpp"
+#include "store/game.hpp"
+#include "store/notices.hpp"
+
+using store::gd;
+using store::take_notices;
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/term.hpp"
+#include "formula/term.hpp"
+
+using formula::Term;
+using formula::TermResult;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Term term;

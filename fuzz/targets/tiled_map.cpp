@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "../fuzz_input_file.hpp"
-#include "maps/map_load_error.hpp"
-#include "maps/tiled_map.hpp"
+#include "world/map_load_error.hpp"
+#include "world/tiled_map.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Beside the tileset that the seed maps name, so that valid maps get as far as building sprites.
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::filesystem::path(FUNKELWERK_FUZZ_ROOT) / "res" / "maps" / ("fuzz_" + std::to_string(getpid()) + ".json");
   write_fuzz_input(file, data, size);
   try {
-    maps::tiled::load_tiled_map(file, 1.0);
-  } catch (const maps::MapLoadError&) {
+    world::tiled::load_tiled_map(file, 1.0);
+  } catch (const world::MapLoadError&) {
   }
   std::filesystem::remove(file);
   return 0;

@@ -13,22 +13,41 @@
 #include <string>
 #include <variant>
 
-#include "data/content.hpp"
-#include "data/game.hpp"
-#include "data/term.hpp"
+#include "content/content.hpp"
 #include "engine/keys.hpp"
+#include "formula/term.hpp"
 #include "harness/harness.hpp"
-#include "ui/frage.hpp"
-#include "ui/memory.hpp"
-#include "ui/puzzle.hpp"
-#include "ui/wortsuche.hpp"
-#include "views/book_view.hpp"
-#include "views/game_view.hpp"
-#include "views/help_view.hpp"
-#include "views/image_view.hpp"
-#include "views/menu_view.hpp"
-#include "views/quiz_view.hpp"
-#include "views/world_fixture.hpp"
+#include "screens/book_view.hpp"
+#include "screens/game_view.hpp"
+#include "screens/help_view.hpp"
+#include "screens/image_view.hpp"
+#include "screens/menu_view.hpp"
+#include "screens/quiz_view.hpp"
+#include "screens/world_fixture.hpp"
+#include "store/game.hpp"
+#include "tasks/frage.hpp"
+#include "tasks/memory.hpp"
+#include "tasks/puzzle.hpp"
+#include "tasks/wortsuche.hpp"
+
+using content::Wort;
+using formula::Term;
+using formula::TermResult;
+using screens::BookView;
+using screens::GameView;
+using screens::HelpView;
+using screens::ImageView;
+using screens::MenuView;
+using screens::QuizView;
+using store::gd;
+using store::two_digits;
+using tasks::Card;
+using tasks::Frage;
+using tasks::Memory;
+using tasks::Puzzle;
+using tasks::Task;
+using tasks::Wortsuche;
+using widgets::TextValue;
 
 namespace {
 
@@ -71,7 +90,7 @@ class DemoPlaythrough : public ::testing::Test {
   GameView& world() { return *harness.window().game_view; }
   bool in_world() { return harness.view() == harness.window().game_view.get(); }
   Tile here() {
-    const maps::GameMap& map = *world().my_map;
+    const world::GameMap& map = *world().my_map;
     const auto [x, y] = map.tile_centre({0, 0});
     return {static_cast<int>(std::lround((world().player_sprite->center_x - x) / 32)),
             static_cast<int>(std::lround((y - world().player_sprite->center_y) / 32))};
@@ -89,7 +108,8 @@ class DemoPlaythrough : public ::testing::Test {
   void walk_leg(Tile target) {
     const auto [goal_x, goal_y] = world().my_map->tile_centre({target.first, target.second});
     const bool across = std::abs(goal_x - world().player_sprite->center_x) > 1.5f;
-    const float remaining0 = across ? goal_x - world().player_sprite->center_x : goal_y - world().player_sprite->center_y;
+    const float remaining0 =
+        across ? goal_x - world().player_sprite->center_x : goal_y - world().player_sprite->center_y;
     if (std::abs(remaining0) <= 1.5f) return;
     const int direction = across ? (remaining0 > 0 ? key::RIGHT : key::LEFT) : (remaining0 > 0 ? key::UP : key::DOWN);
     harness.press(direction);
@@ -119,7 +139,6 @@ class DemoPlaythrough : public ::testing::Test {
     if (harness.view_as<HelpView>() != nullptr) harness.tap(key::ESCAPE);
     ASSERT_TRUE(in_world());
   }
-
 
   // Answers a question from its content entry: the right answer, or (for the labyrinth) a wrong one.
   void answer_question(Frage& frage, const content::Json& entry, bool right = true) {
@@ -160,7 +179,7 @@ class DemoPlaythrough : public ::testing::Test {
         if (pair.size() == 2) break;
       }
       ASSERT_EQ(pair.size(), 2u) << "a pair on the board";
-      const gui::WidgetPtr first = pair[0]->button, second = pair[1]->button;
+      const widgets::WidgetPtr first = pair[0]->button, second = pair[1]->button;
       click_middle(*first);
       click_middle(*second);
       if (keep_shot && memory.karten.size() == 10) shot("memory");
@@ -197,7 +216,7 @@ class DemoPlaythrough : public ::testing::Test {
     }
   }
 
-  void click_middle(const gui::Widget& widget) {
+  void click_middle(const widgets::Widget& widget) {
     const engine::FRect r = widget.rect();
     harness.click(r.x + r.w / 2, r.y + r.h / 2);
   }

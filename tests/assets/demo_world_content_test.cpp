@@ -9,11 +9,18 @@
 #include <regex>
 #include <vector>
 
-#include "data/term.hpp"
 #include "demo_world.hpp"
+#include "formula/term.hpp"
 #include "harness/harness.hpp"
-#include "ui/create_task.hpp"
-#include "ui/text_variables.hpp"
+#include "tasks/create_task.hpp"
+#include "widgets/text_variables.hpp"
+
+using formula::Term;
+using formula::TermResult;
+using tasks::Task;
+using tasks::create_task;
+using widgets::TextValue;
+using widgets::text_form;
 
 namespace {
 
@@ -133,7 +140,8 @@ TEST(DemoWorldContent, TheWorldFindsEveryFileItOpens) {
     }
     // A house that can be entered has a quiz at its gate, and every gate has its quiz.
     for (const auto& door : objects(map, "doors"))
-      if (map_name == "city") needed.push_back("quiz_" + property(door, "next_map").get<std::string>().substr(5) + ".json");
+      if (map_name == "city")
+        needed.push_back("quiz_" + property(door, "next_map").get<std::string>().substr(5) + ".json");
     for (const auto& gate : objects(map, "quiz"))
       needed.push_back("quiz_" + property(gate, "room").get<std::string>() + ".json");
   }
@@ -266,7 +274,8 @@ TEST(DemoWorldContent, TheWorldUsesEveryKindOfTaskTagAndMedium) {
   for (const char* kind : {"Frage Multi", "Frage Zahl", "Frage Text", "Memory", "Puzzle", "Wortsuche", "Simon"})
     EXPECT_GE(kinds[kind], 2) << kind;
   bool secret_simon = false;
-  for (const auto& task : content().at("quiz_00.json")["Aufgaben"]) secret_simon = secret_simon || task["Art"] == "Simon";
+  for (const auto& task : content().at("quiz_00.json")["Aufgaben"])
+    secret_simon = secret_simon || task["Art"] == "Simon";
   EXPECT_TRUE(secret_simon);
 
   std::string all_text;
@@ -298,7 +307,8 @@ TEST(DemoWorldContent, ALabyrinthBookEndsInOneExitTaskAndHasItsHelpPage) {
     for (const auto& tile : objects(map, "views")) {
       if (!property(tile, "correct").is_string()) continue;
       ++labyrinths;
-      const std::string number = property(tile, "room").get<std::string>() + "_" + property(tile, "book").get<std::string>();
+      const std::string number =
+          property(tile, "room").get<std::string>() + "_" + property(tile, "book").get<std::string>();
       const json& aufgaben = content().at("book_" + number + ".json")["Aufgaben"];
       ASSERT_FALSE(aufgaben.empty());
       EXPECT_TRUE(aufgaben.back().value("Exit", false)) << number << ": the last task must be the exit task";
@@ -307,7 +317,6 @@ TEST(DemoWorldContent, ALabyrinthBookEndsInOneExitTaskAndHasItsHelpPage) {
   }
   EXPECT_GE(labyrinths, 1);
 }
-
 
 // A finished puzzle waits for Escape, which records it and also leaves the book; the next visit starts again at
 // the first task. A task after a puzzle could therefore never be reached.

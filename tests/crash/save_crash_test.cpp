@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "data/json_file.hpp"
 #include "harness/temp_dir.hpp"
+#include "store/json_file.hpp"
+
+using store::read_json_file;
 
 extern char** environ;
 

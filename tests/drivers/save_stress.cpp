@@ -3,8 +3,11 @@
 // Usage: funkelwerk_save_stress <content root>; the data folder comes from XDG_DATA_HOME.
 #include <iostream>
 
-#include "data/game.hpp"
 #include "engine/paths.hpp"
+#include "store/game.hpp"
+
+using store::gd;
+using store::two_digits;
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -3,14 +3,18 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "data/game.hpp"
-#include "data/notices.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
 #include "engine/texture.hpp"
-#include "gui/screen_view.hpp"
 #include "harness/events.hpp"
-#include "maps/map_loader.hpp"
+#include "store/game.hpp"
+#include "store/notices.hpp"
+#include "widgets/screen_view.hpp"
+#include "world/map_loader.hpp"
+
+using app::open_main_window;
+using store::gd;
+using store::take_notices;
 
 namespace testing_support {
 
@@ -23,14 +27,14 @@ Harness::Harness(const std::filesystem::path& root, std::uint64_t seed) : data_(
   engine::rng().seed(seed);
   gd.reset();
   take_notices();  // nothing left over from an earlier test
-  maps::reset_map_loader();
+  world::reset_map_loader();
   window_ = open_main_window(true);
 }
 
 Harness::~Harness() {
   window_.reset();
   gd.reset();
-  maps::reset_map_loader();
+  world::reset_map_loader();
   engine::Texture::clear_cache();
 }
 
@@ -61,14 +65,14 @@ void Harness::click_design(float x, float y) {
 }
 
 namespace {
-gui::Widget* find_label(engine::View* view, const std::string& label) {
-  auto* screen = dynamic_cast<gui::ScreenView*>(view);
+widgets::Widget* find_label(engine::View* view, const std::string& label) {
+  auto* screen = dynamic_cast<widgets::ScreenView*>(view);
   return screen == nullptr ? nullptr : screen->ui().find_by_label(label);
 }
 }  // namespace
 
 bool Harness::click_label(const std::string& label) {
-  const gui::Widget* widget = find_label(view(), label);
+  const widgets::Widget* widget = find_label(view(), label);
   if (widget == nullptr) return false;
   const engine::FRect r = widget->rect();
   click(r.x + r.w / 2, r.y + r.h / 2);

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/main_window.hpp"
 #include "engine/sound.hpp"
 #include "harness/temp_dir.hpp"
-#include "views/main_window.hpp"
 
 namespace testing_support {
 
@@ -23,7 +23,7 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  MainWindow& window() { return *window_; }
+  app::MainWindow& window() { return *window_; }
   engine::View* view() const;
   template <typename T>
   T* view_as() const {
@@ -61,7 +61,7 @@ class Harness {
 
  private:
   TempDir data_;
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<app::MainWindow> window_;
 };
 
 }  // namespace testing_support

@@ -1,13 +1,20 @@
 #include "harness/task_host_view.hpp"
 
+#include "app/main_window.hpp"
 #include "const.hpp"
-#include "data/game.hpp"
-#include "gui/border.hpp"
-#include "gui/space.hpp"
-#include "ui/attributed_text.hpp"
-#include "ui/create_task.hpp"
-#include "views/main_window.hpp"
-#include "views/screen_layout.hpp"
+#include "screens/screen_layout.hpp"
+#include "store/game.hpp"
+#include "tasks/create_task.hpp"
+#include "widgets/attributed_text.hpp"
+#include "widgets/border.hpp"
+#include "widgets/space.hpp"
+
+using app::MainWindow;
+using screens::title_bar;
+using store::gd;
+using tasks::Task;
+using tasks::create_task;
+using widgets::AttributedText;
 
 namespace testing_support {
 
@@ -24,7 +31,7 @@ void TaskHostView::on_show_view() {
     // Where a book shows its theory: left of the task frame.
     auto panel = std::make_shared<AttributedText>(gd.scale(25), gd.scale(25), gd.scale(400), gd.scale(610),
                                                   panel_text_);
-    manager.add(std::make_shared<gui::Border>(std::make_shared<gui::Space>(panel, std::nullopt, gd.scale(5))));
+    manager.add(std::make_shared<widgets::Border>(std::make_shared<widgets::Space>(panel, std::nullopt, gd.scale(5))));
   }
   task_->create_ui(manager, [this] { outcomes_.push_back({task_->correct, task_->exit_task}); });
 }

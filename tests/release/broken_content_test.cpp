@@ -12,21 +12,30 @@
 #include <string>
 #include <vector>
 
-#include "data/content.hpp"
-#include "data/game.hpp"
+#include "content/content.hpp"
 #include "engine/keys.hpp"
 #include "harness/task_host_view.hpp"
 #include "harness/temp_dir.hpp"
-#include "ui/memory.hpp"
-#include "ui/message_box.hpp"
-#include "ui/wortsuche.hpp"
-#include "views/audio_view.hpp"
-#include "views/book_view.hpp"
-#include "views/books_fixture.hpp"
-#include "views/game_view.hpp"
-#include "views/help_view.hpp"
-#include "views/image_view.hpp"
-#include "views/quiz_view.hpp"
+#include "screens/audio_view.hpp"
+#include "screens/book_view.hpp"
+#include "screens/books_fixture.hpp"
+#include "screens/game_view.hpp"
+#include "screens/help_view.hpp"
+#include "screens/image_view.hpp"
+#include "screens/quiz_view.hpp"
+#include "store/game.hpp"
+#include "tasks/memory.hpp"
+#include "tasks/wortsuche.hpp"
+#include "widgets/message_box.hpp"
+
+using screens::AudioView;
+using screens::BookView;
+using screens::HelpView;
+using screens::ImageView;
+using screens::QuizView;
+using tasks::Memory;
+using tasks::Wortsuche;
+using widgets::MessageBox;
 
 namespace {
 
@@ -85,7 +94,7 @@ struct Game {
   }
 };
 
-std::string message_of(const gui::UIManager& ui) {
+std::string message_of(const widgets::UIManager& ui) {
   for (const auto& widget : ui.widgets()) {
     if (const auto* box = dynamic_cast<const MessageBox*>(widget.get())) return box->text_area().text();
   }
@@ -175,7 +184,8 @@ std::vector<BrokenCase> cases() {
          game.harness.clear_sounds();
          ASSERT_TRUE(game.harness.click_label("Funki hören"));
          EXPECT_NE(dynamic_cast<AudioView*>(game.view()), nullptr);
-         for (const int pressed : {key::SPACE, key::from_char('0'), key::from_char('+'), key::from_char('-')}) game.harness.tap(pressed);
+         for (const int pressed : {key::SPACE, key::from_char('0'), key::from_char('+'), key::from_char('-')})
+           game.harness.tap(pressed);
          game.harness.frames(3);
          EXPECT_EQ(game.harness.plays_of("funki_stromkreis.wav"), 0);
          game.harness.tap(key::ESCAPE);
@@ -264,7 +274,8 @@ std::vector<BrokenCase> cases() {
        },
        ""},
       {"WordTooLongForAnyGrid",
-       edit_task("book_01_02.json", 1, [](Json& task) { task["Worte"].push_back("ELEKTRIZITAETSVERSORGUNGSNETZBETREIBER"); }),
+       edit_task("book_01_02.json", 1,
+                 [](Json& task) { task["Worte"].push_back("ELEKTRIZITAETSVERSORGUNGSNETZBETREIBER"); }),
        [](const Game& game) {
          // A word longer than the biggest grid leaves the list (and the grid); the others are still there to find.
          auto host = game.show_book_task("book_01_02.json", 1);

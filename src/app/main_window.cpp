@@ -1,0 +1,47 @@
+#include "app/main_window.hpp"
+
+#include <stdexcept>
+
+#include "const.hpp"
+#include "engine/paths.hpp"
+#include "screens/notice_view.hpp"
+#include "screens/start_view.hpp"
+#include "store/game.hpp"
+#include "store/notices.hpp"
+
+using screens::StartView;
+using screens::show_notice;
+using store::GameData;
+using store::take_notices;
+
+namespace app {
+
+MainWindow::MainWindow(bool headless)
+    : engine::Window(Options{SCREEN_WIDTH, SCREEN_HEIGHT, std::string(SCREEN_TITLE), headless}) {
+  engine::register_resource_location("maps", GameData::get_abs_path("res/maps"));
+  engine::register_resource_location("sounds", GameData::get_abs_path("res/sounds"));
+}
+
+MainWindow& MainWindow::get() {
+  auto* window = dynamic_cast<MainWindow*>(&engine::Window::instance());
+  if (window == nullptr) throw std::logic_error("the window is not the game window");
+  return *window;
+}
+
+void MainWindow::before_frame() {
+  if (!current_view()) return;
+  const auto messages = take_notices();
+  for (const std::string& message : messages) show_notice(message);
+  if (!messages.empty() && current_view()) current_view()->request_redraw();
+}
+
+std::unique_ptr<MainWindow> open_main_window(bool headless) {
+  auto window = std::make_unique<MainWindow>(headless);
+  window->center();
+  window->start_view = std::make_shared<StartView>();
+  window->start_view->setup();
+  window->show_view(window->start_view);
+  return window;
+}
+
+}  // namespace app

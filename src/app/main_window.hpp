@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/window.hpp"
+
+namespace screens { class StartView; }
+
+namespace screens { class GameView; }
+
+namespace app {
+
+// The application window: the one engine window plus the two long-lived screens that other screens return to.
+class MainWindow : public engine::Window {
+ public:
+  explicit MainWindow(bool headless = false);
+
+  // The window that exists now.
+  static MainWindow& get();
+
+  // Before each frame, messages that the store or the loaders left for the learner go onto the current screen.
+  void before_frame() override;
+
+  std::shared_ptr<screens::StartView> start_view;  // for the whole run
+  std::shared_ptr<screens::GameView> game_view;    // the world of the current game
+};
+
+// The start-up sequence: window, centred, start screen set up and shown. The caller runs the frame loop.
+std::unique_ptr<MainWindow> open_main_window(bool headless);
+
+}  // namespace app

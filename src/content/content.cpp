@@ -1,0 +1,62 @@
+#include "content/content.hpp"
+
+#include "store/game.hpp"
+#include "store/json_file.hpp"
+
+using store::GameData;
+using store::read_json_object;
+
+namespace content {
+
+namespace {
+
+const Json* member(const Json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(key);
+  return found == object.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::optional<Json> read_data_file(std::string_view file_name) {
+  return read_json_object(GameData::get_abs_path("res/data") / std::string(file_name));
+}
+
+std::string text(const Json& object, std::string_view key, const std::string& fallback) {
+  const Json* value = member(object, key);
+  return value && value->is_string() ? value->get<std::string>() : fallback;
+}
+
+std::vector<std::string> text_list(const Json& object, std::string_view key) {
+  std::vector<std::string> paragraphs;
+  for (const Json& item : array(object, key)) {
+    if (item.is_string()) paragraphs.push_back(item.get<std::string>());
+  }
+  return paragraphs;
+}
+
+long long integer(const Json& object, std::string_view key, long long fallback) {
+  const Json* value = member(object, key);
+  if (!value) return fallback;
+  if (value->is_number_integer()) return value->get<long long>();
+  return fallback;
+}
+
+bool boolean(const Json& object, std::string_view key, bool fallback) {
+  const Json* value = member(object, key);
+  return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+const Json& array(const Json& object, std::string_view key) {
+  static const Json empty = Json::array();
+  const Json* value = member(object, key);
+  return value && value->is_array() ? *value : empty;
+}
+
+const Json& object(const Json& object, std::string_view key) {
+  static const Json empty = Json::object();
+  const Json* value = member(object, key);
+  return value && value->is_object() ? *value : empty;
+}
+
+}  // namespace content

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <string>
-
-// One question of a picture puzzle: its text, and the key of the card that answers it.
-struct Question {
-  std::string text;  // one paragraph of markup
-  std::string key;
-};

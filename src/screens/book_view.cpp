@@ -1,0 +1,140 @@
+#include "screens/book_view.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/main_window.hpp"
+#include "const.hpp"
+#include "content/content.hpp"
+#include "content/media.hpp"
+#include "engine/keys.hpp"
+#include "engine/properties.hpp"
+#include "screens/game_view.hpp"
+#include "screens/help_view.hpp"
+#include "screens/screen_layout.hpp"
+#include "store/game.hpp"
+#include "tasks/create_task.hpp"
+
+using app::MainWindow;
+using content::read_media;
+using store::GameData;
+using store::gd;
+using tasks::Task;
+using tasks::create_task;
+
+namespace screens {
+
+namespace {
+
+MainWindow& window() { return MainWindow::get(); }
+
+bool data_file_exists(const std::string& file_name) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(GameData::get_abs_path("res/data/" + file_name), error);
+}
+
+// "03" reads 3; a number that is no whole number reads as written.
+std::string as_number(const std::string& number) {
+  const auto value = engine::parse_whole_number(number);
+  return value ? std::to_string(*value) : number;
+}
+
+}  // namespace
+
+BookView::BookView(std::string room, std::string book)
+    : room_nr(std::move(room)), book_nr(std::move(book)), final(engine::parse_whole_number(room_nr) == 0) {
+  read_book();
+  pass_over_unknown_tasks();
+  create_ui();
+}
+
+void BookView::read_book() {
+  const std::string file_name = "book_" + room_nr + "_" + book_nr + ".json";
+  const auto file = content::read_data_file(file_name);
+  if (!file) return;
+  title = content::text(*file, "Titel");
+  theory = Theory(content::text_list(*file, "Theorie"), read_media(*file));
+  for (const content::Json& entry : content::array(*file, "Aufgaben")) {
+    tasks.push_back(create_task(entry));
+    // Such a task can never be solved, so its book and house stay open for good: tell whoever keeps the content.
+    if (!tasks.back()) {
+      std::fprintf(stderr, "%s: task %zu has no known \"Art\" and is passed over\n", file_name.c_str(),
+                   tasks.size() - 1);
+    }
+  }
+  if (!final) gd.init_book(room_nr, book_nr, static_cast<int>(tasks.size()));
+}
+
+void BookView::create_ui() {
+  manager.clear();
+  manager.add(title_bar(final ? title : "Buch " + as_number(book_nr) + " - " + title));
+  theory.create_ui(manager, *this);
+  if (Task* task = current_task()) task->create_ui(manager, [this] { on_end_task(); });
+  manager.trigger_render();
+}
+
+Task* BookView::current_task() const {
+  return cur_task < static_cast<int>(tasks.size()) ? tasks[static_cast<std::size_t>(cur_task)].get() : nullptr;
+}
+
+void BookView::pass_over_unknown_tasks() {
+  while (cur_task < static_cast<int>(tasks.size()) && !tasks[static_cast<std::size_t>(cur_task)]) ++cur_task;
+}
+
+void BookView::on_key_press(int key, int modifiers) {
+  if (key == engine::key::F1) {
+    const std::string info = "info_" + room_nr + "_" + book_nr + ".json";
+    if (data_file_exists(info)) window().show_view(std::make_shared<HelpView>(info, shared_from_this()));
+  }
+  if (Task* task = current_task()) task->on_key_press(key, modifiers);
+  // The task's callback may have moved on already (the final exam's diploma); the world must not cover that.
+  if (key == engine::key::ESCAPE && window().current_view().get() == this) show_world();
+}
+
+void BookView::on_end_task() {
+  Task* task = current_task();
+  if (task == nullptr) return;
+  if (task->exit_task) {
+    if (task->correct) {
+      if (!final) gd.set_task(room_nr, book_nr, cur_task);
+      gd.unlock_book(room_nr, book_nr);
+    } else {
+      if (!final) gd.reset_task(room_nr, book_nr, cur_task);
+      gd.lock_book(room_nr, book_nr);
+    }
+    show_world();
+    return;
+  }
+  if (!task->correct) return;  // left unsolved by Escape: the key handler returns to the world
+  if (!final) gd.set_task(room_nr, book_nr, cur_task);
+  ++cur_task;
+  pass_over_unknown_tasks();
+  create_ui();
+  if (current_task() == nullptr) finish();
+}
+
+void BookView::finish() {
+  if (!final) {
+    show_world();
+  } else if (data_file_exists("diplom.json")) {
+    window().show_view(std::make_shared<HelpView>("diplom.json", shared_from_this(), true));
+  }
+  // The final exam without a diploma stays on its theory until Escape.
+}
+
+void BookView::show_world() const { window().show_view(window().game_view); }
+
+void BookView::on_show_view() {
+  manager.enable();
+  window().set_background_color(ALMOND);
+  window().renderer().reset_viewport();
+}
+
+void BookView::on_hide_view() { manager.disable(); }
+
+void BookView::on_draw() {
+  window().clear();
+  manager.draw(window().renderer());
+}
+
+}  // namespace screens

@@ -1,0 +1,156 @@
+// The world's trigger checks: doors, quiz gates and book tiles, and where a labyrinth book sends the player.
+
+#include <cstdio>
+#include <tuple>
+
+#include "screens/game_view.hpp"
+#include "store/game.hpp"
+
+using store::gd;
+using store::two_digits;
+
+namespace screens {
+
+namespace {
+
+// How far a gate and a book tile set the player back, from the tile's centre.
+constexpr float GATE_PUSH_BACK = 1.1f * SPRITE_SIZE;
+constexpr float BOOK_PUSH_BACK = 1.0f * SPRITE_SIZE;
+
+// The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
+std::string room_number_of(const std::string& map_name) { return map_name.size() > 5 ? map_name.substr(5) : ""; }
+
+// The labyrinth record of a book tile: both "correct" and "wrong" must name a tile, else the tile is a plain book.
+std::optional<Labyrinth> labyrinth_of(const engine::Properties& tile, const std::string& room_nr,
+                                      const std::string& book_nr) {
+  const auto correct_text = engine::get_string(tile, "correct");
+  const auto wrong_text = engine::get_string(tile, "wrong");
+  if (!correct_text || !wrong_text) return std::nullopt;
+  const auto correct = world::parse_tile_position(*correct_text);
+  const auto wrong = world::parse_tile_position(*wrong_text);
+  if (!correct || !wrong) return std::nullopt;
+  return Labyrinth{room_nr, book_nr, *correct, *wrong};
+}
+
+}  // namespace
+
+bool GameView::check_doors() {
+  const auto doors = tiles_under_player("doors");
+  if (doors.empty()) {
+    scroll_to_player();
+    return false;
+  }
+  const engine::Properties& door = doors.front()->properties;
+  const auto next_map = engine::get_string(door, "next_map");
+  const auto start_x = engine::get_int(door, "start_x");
+  const auto start_y = engine::get_int(door, "start_y");
+  if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
+
+  if (*next_map != "city" && !gd.has_room_key(room_number_of(*next_map))) {
+    message = "Du hast keinen Schlüssel!";
+    return false;
+  }
+  if (map_list->find(*next_map) == map_list->end()) {
+    // Said once per map: the player may stand on the door for many updates.
+    if (missing_maps_reported_.insert(*next_map).second) {
+      std::fprintf(stderr, "%s: no such map; a door of %s leads there\n", next_map->c_str(), cur_map_name.c_str());
+    }
+    return false;
+  }
+  play(*next_map == "city" ? door_close_sound : door_open_sound);
+  switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
+  return true;
+}
+
+void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
+  if (gates.empty()) {
+    scroll_to_player();
+    return;
+  }
+  const engine::Sprite& gate = *gates.front();
+  const bool steps_onto = tile_steps_.take(gate);
+  const auto room_nr = engine::get_string(gate.properties, "room");
+  if (!room_nr) return;  // a gate without a room leads nowhere
+
+  // Houses are played in order: a gate opens only when the house before it is solved. A room that is no number
+  // has no house before it.
+  const auto previous = engine::get_int(gate.properties, "room").value_or(0) - 1;
+  if (previous >= 1 && !gd.has_all_tasks(two_digits(static_cast<int>(previous)))) {
+    message = "Haus " + std::to_string(previous) + " ist noch nicht gelöst!";
+    return;
+  }
+  if (!steps_onto || !screens.quiz) return;
+  play(laser_sound);
+  push_back(gate, GATE_PUSH_BACK);
+  screens.quiz(*room_nr);
+}
+
+void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
+  if (book_tiles.empty()) {
+    scroll_to_player();
+    return;
+  }
+  const engine::Sprite& tile = *book_tiles.front();
+  const bool steps_onto = tile_steps_.take(tile);
+  labyrinth.reset();
+  const auto room_nr = engine::get_string(tile.properties, "room");
+  const auto book_nr = engine::get_string(tile.properties, "book");
+  if (!room_nr || !book_nr) return;
+  const bool help_tile = engine::has_property(tile.properties, "help");
+  // Stored whenever the player is on the tile, even when its book stays closed: whatever screen comes next, the
+  // world returns with the player on the labyrinth's outcome.
+  labyrinth = labyrinth_of(tile.properties, *room_nr, *book_nr);
+
+  if (help_tile) {
+    if (!steps_onto) return;
+    hint_message.clear();
+    gd.unlock_book(*room_nr, *book_nr);
+    open_book_tile(tile, *room_nr, *book_nr, true);
+  } else if (gd.is_book_locked(*room_nr, *book_nr)) {
+    if (!steps_onto) return;
+    push_back(tile, BOOK_PUSH_BACK);
+    hint_message = "Suche nach Hilfe.";
+    hint_show = 4;
+  } else if (const auto previous = engine::get_int(tile.properties, "book").value_or(0) - 1;
+             previous >= 1 && !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
+    message = "Buch " + std::to_string(previous) + " ist noch nicht gelöst!";
+  } else if (steps_onto) {
+    open_book_tile(tile, *room_nr, *book_nr, false);
+  }
+}
+
+void GameView::open_book_tile(const engine::Sprite& tile, const std::string& room_nr, const std::string& book_nr,
+                              bool help_tile) {
+  if (help_tile ? !screens.help : !screens.book) return;
+  push_back(tile, BOOK_PUSH_BACK);
+  play(book_sound);
+  if (help_tile) {
+    screens.help("help_" + room_nr + "_" + book_nr + ".json");
+  } else {
+    screens.book(room_nr, book_nr);
+  }
+}
+
+std::vector<engine::SpritePtr> GameView::tiles_under_player(const std::string& layer_name) const {
+  const engine::SpriteList* layer = my_map->layer(layer_name);
+  return layer == nullptr ? std::vector<engine::SpritePtr>{}
+                          : engine::check_for_collision_with_list(*player_sprite, *layer);
+}
+
+void GameView::push_back(const engine::Sprite& tile, float distance) {
+  if (up_pressed) player_sprite->center_y = tile.center_y - distance;
+  if (down_pressed) player_sprite->center_y = tile.center_y + distance;
+  if (left_pressed) player_sprite->center_x = tile.center_x + distance;
+  if (right_pressed) player_sprite->center_x = tile.center_x - distance;
+  clear_direction_flags();
+}
+
+void GameView::place_by_labyrinth() {
+  if (!labyrinth || my_map == nullptr) return;
+  const bool solved = gd.has_all_tasks(labyrinth->room_nr, labyrinth->book_nr);
+  std::tie(player_sprite->center_x, player_sprite->center_y) =
+      my_map->tile_centre(solved ? labyrinth->correct : labyrinth->wrong);
+  labyrinth.reset();
+}
+
+}  // namespace screens

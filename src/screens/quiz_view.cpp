@@ -1,0 +1,82 @@
+#include "screens/quiz_view.hpp"
+
+#include "app/main_window.hpp"
+#include "const.hpp"
+#include "content/content.hpp"
+#include "engine/random.hpp"
+#include "screens/game_view.hpp"
+#include "screens/screen_layout.hpp"
+#include "store/game.hpp"
+#include "tasks/create_task.hpp"
+
+using app::MainWindow;
+using store::gd;
+using tasks::Task;
+using tasks::create_task;
+
+namespace screens {
+
+namespace {
+
+MainWindow& window() { return MainWindow::get(); }
+
+}  // namespace
+
+QuizView::QuizView(std::string room) : room_nr(std::move(room)) {
+  read_quiz();
+  if (!tasks.empty()) cur_task = engine::rng().int_in(0, static_cast<int>(tasks.size()) - 1);
+  create_ui();
+}
+
+void QuizView::read_quiz() {
+  const auto file = content::read_data_file("quiz_" + room_nr + ".json");
+  if (!file) return;
+  quiz = Quiz(content::text_list(*file, "Beschreibung"));
+  for (const content::Json& entry : content::array(*file, "Aufgaben")) {
+    if (auto task = create_task(entry)) tasks.push_back(std::move(task));
+  }
+}
+
+void QuizView::create_ui() {
+  manager.clear();
+  manager.add(title_bar("Quiz"));
+  quiz.create_ui(manager);
+  if (Task* task = drawn_task()) task->create_ui(manager, [this] { on_end_task(); });
+  manager.trigger_render();
+}
+
+Task* QuizView::drawn_task() const {
+  return tasks.empty() ? nullptr : tasks[static_cast<std::size_t>(cur_task)].get();
+}
+
+void QuizView::on_update(double delta_seconds) {
+  if (Task* task = drawn_task()) task->on_update(delta_seconds);
+}
+
+void QuizView::on_key_press(int key, int modifiers) {
+  if (Task* task = drawn_task()) task->on_key_press(key, modifiers);
+}
+
+void QuizView::on_end_task() {
+  if (drawn_task()->correct) gd.set_room_key(room_nr);
+  show_world();
+}
+
+void QuizView::show_world() const { window().show_view(window().game_view); }
+
+void QuizView::on_show_view() {
+  manager.enable();
+  window().set_background_color(ALMOND);
+  window().renderer().reset_viewport();
+  // An empty pool has nothing to offer: straight back to the world.
+  if (tasks.empty()) show_world();
+}
+
+void QuizView::on_hide_view() { manager.disable(); }
+
+void QuizView::on_draw() {
+  window().clear();
+  manager.draw(window().renderer());
+}
+
+}  // namespace screens

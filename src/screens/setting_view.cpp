@@ -1,0 +1,222 @@
+#include "screens/setting_view.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/main_window.hpp"
+#include "const.hpp"
+#include "engine/keys.hpp"
+#include "engine/renderer.hpp"
+#include "engine/texture.hpp"
+#include "screens/game_view.hpp"
+#include "screens/menu_view.hpp"
+#include "screens/screen_layout.hpp"
+#include "store/game.hpp"
+#include "widgets/border.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/label.hpp"
+#include "widgets/texture_button.hpp"
+
+using app::MainWindow;
+using store::GameData;
+using store::gd;
+
+namespace screens {
+
+namespace {
+
+MainWindow& window() { return MainWindow::get(); }
+
+// One avatar sheet: 3 frames of SPRITE_SIZE across, 4 down; the preview is its top-left frame.
+constexpr int SHEET_WIDTH = 3 * SPRITE_SIZE;
+constexpr int SHEET_HEIGHT = 4 * SPRITE_SIZE;
+
+// The avatar row in design units: buttons of 40 on a grid of 50, the first at x 340.
+constexpr int AVATAR_ROW_X = 340;
+constexpr int AVATAR_ROW_Y = 480;
+constexpr int AVATAR_STEP = 50;
+constexpr int AVATAR_SIZE = 40;
+constexpr int AVATAR_BORDER = 3;
+constexpr engine::Color AVATAR_BORDER_COLOR{40, 40, 40};
+// The avatar label keeps this height in pixels at every scale.
+constexpr float AVATAR_LABEL_HEIGHT = 30;
+
+std::filesystem::path avatar_folder() { return GameData::get_abs_path("res/avatars"); }
+
+std::shared_ptr<widgets::InputText> percentage_field(int y, int stored) {
+  auto field = std::make_shared<widgets::InputText>(design_rect(340, y, 90, 30), gd.scale(FONT_SIZE_H2));
+  field->set_text(std::to_string(stored));
+  return field;
+}
+
+}  // namespace
+
+std::vector<std::string> list_avatars() {
+  std::vector<std::string> avatars;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(avatar_folder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(ec) || !name.ends_with(".png")) continue;
+    const engine::Texture sheet = engine::Texture::load(entry.path());
+    if (sheet.width() < SHEET_WIDTH || sheet.height() < SHEET_HEIGHT) {
+      std::cerr << "Avatar ausgelassen: " << entry.path().string() << " ist kein Bild von mindestens " << SHEET_WIDTH
+                << " x " << SHEET_HEIGHT << " Pixeln\n";
+      continue;
+    }
+    avatars.push_back(name);
+  }
+  std::sort(avatars.begin(), avatars.end());
+  return avatars;
+}
+
+std::optional<int> clamped_percentage(const std::string& typed, int lowest, int highest) {
+  std::string text = typed;
+  std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+  const auto first = text.find_first_not_of(" \t\v\f");
+  if (first == std::string::npos) return std::nullopt;
+  const std::string digits = text.substr(first, text.find_last_not_of(" \t\v\f") - first + 1);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  // Saturating at `highest` keeps any number of digits from overflowing.
+  long long value = 0;
+  for (char c : digits) value = std::min<long long>(value * 10 + (c - '0'), highest);
+  return std::max(static_cast<int>(value), lowest);
+}
+
+SettingView::SettingView(std::shared_ptr<MenuView> opener) : avatars(list_avatars()), menu(std::move(opener)) {
+  create_ui();
+  window().set_background_color(ALMOND);
+}
+
+void SettingView::create_ui() {
+  manager.clear();
+  manager.add(title_bar("Einstellungen"));
+
+  manager.add(bold_label("Fenstergrösse in Prozent:", 20, 600, 290, 30));
+  manager.add(bold_label("(Werte von 50 bis 200)", 500, 600, 290, 30));
+  input_scale = percentage_field(600, gd.get_scale());
+  manager.add(std::make_shared<widgets::Border>(input_scale, 1));
+
+  manager.add(bold_label("Lautstärke in Prozent:", 20, 550, 290, 30));
+  manager.add(bold_label("(Werte von 0 bis 100)", 500, 550, 290, 30));
+  input_volume = percentage_field(550, gd.get_volume());
+  manager.add(std::make_shared<widgets::Border>(input_volume, 1));
+
+  engine::FRect label_rect = design_rect(20, 500, 290, 0);
+  label_rect.h = AVATAR_LABEL_HEIGHT;
+  manager.add(
+      std::make_shared<widgets::Label>("Wähle einen Avatar:", label_rect, gd.scale(FONT_SIZE_H2), true, TEXT_COLOR));
+
+  const std::string current = gd.get_avatar();
+  for (std::size_t i = 0; i < avatars.size(); ++i) {
+    const engine::Texture preview =
+        engine::Texture::load(avatar_folder() / avatars[i]).region({0, 0, SPRITE_SIZE, SPRITE_SIZE});
+    engine::FRect rect = design_rect(AVATAR_ROW_X, AVATAR_ROW_Y, AVATAR_SIZE, AVATAR_SIZE);
+    rect.x += static_cast<float>(static_cast<int>(i) * gd.scale(AVATAR_STEP));
+    const int border = avatars[i] == current ? std::max(1, gd.scale(AVATAR_BORDER)) : 0;
+    auto button = std::make_shared<widgets::TextureButton>(preview, rect, border, AVATAR_BORDER_COLOR);
+    button->set_name(avatars[i]);
+    button->on_click = [this](const widgets::ClickEvent& event) { on_click(event); };
+    manager.add(button);
+  }
+
+  built_width_ = window().width();
+  built_height_ = window().height();
+  activate(input_scale);
+}
+
+void SettingView::on_show_view() {
+  manager.enable();
+  window().set_background_color(ALMOND);
+  window().renderer().reset_viewport();
+}
+
+void SettingView::on_hide_view() { manager.disable(); }
+
+void SettingView::on_draw() {
+  window().clear();
+  manager.draw(window().renderer());
+}
+
+void SettingView::on_resize(int width, int height) {
+  // The platform reports a size this screen has just set, and built itself for, once more a frame later; a
+  // second rebuild would send the keyboard focus back to the scale field.
+  if (width == built_width_ && height == built_height_) return;
+  create_ui();
+}
+
+void SettingView::on_key_press(int key, int /*modifiers*/) {
+  if (key == engine::key::ESCAPE) {
+    window().show_view(menu);
+  } else if (key == engine::key::RETURN || key == engine::key::KP_ENTER) {
+    apply_active_input();
+  }
+}
+
+void SettingView::on_mouse_press(float x, float y, int /*button*/, int /*modifiers*/) {
+  if (input_scale->rect().contains(x, y)) {
+    active_input = input_scale;
+  } else if (input_volume->rect().contains(x, y)) {
+    active_input = input_volume;
+  }
+}
+
+void SettingView::dispatch(const engine::Event& event) {
+  if (event.type == engine::EventType::MousePress) {
+    on_mouse_press(event.x, event.y, event.button, event.modifiers);
+    manager.on_event(event);
+    return;
+  }
+  if (event.type == engine::EventType::MouseRelease) click_x_ = event.x;
+  widgets::ScreenView::dispatch(event);
+}
+
+void SettingView::on_click(const widgets::ClickEvent& /*event*/) {
+  // The index follows from where the click is: with buttons of 40 on a grid of 50 it is the button's place.
+  const int index = static_cast<int>((click_x_ - static_cast<float>(gd.scale(AVATAR_ROW_X))) /
+                                     static_cast<float>(gd.scale(AVATAR_STEP)));
+  if (index < 0 || index >= static_cast<int>(avatars.size())) return;
+  gd.set_avatar(avatars[static_cast<std::size_t>(index)]);
+  create_ui();
+}
+
+void SettingView::apply_active_input() {
+  const bool scale_field = active_input == input_scale;
+  const std::optional<int> value = scale_field ? clamped_percentage(active_input->text(), MIN_SCALE, MAX_SCALE)
+                                               : clamped_percentage(active_input->text(), MIN_VOLUME, MAX_VOLUME);
+  if (!value) {
+    active_input->set_text(std::to_string(scale_field ? gd.get_scale() : gd.get_volume()));
+    return;
+  }
+  active_input->set_text(std::to_string(*value));
+  if (scale_field) {
+    apply_scale(*value);
+  } else {
+    apply_volume(*value);
+  }
+}
+
+void SettingView::apply_scale(int percent) {
+  gd.set_scale(percent);
+  const int w = gd.scale(SCREEN_WIDTH);
+  const int h = gd.scale(SCREEN_HEIGHT);
+  window().set_size(w, h);
+  window().center();
+  if (window().game_view) window().game_view->on_resize(w, h);
+  menu->on_resize(w, h);
+  on_resize(w, h);
+  activate(input_volume);
+}
+
+void SettingView::apply_volume(int percent) {
+  gd.set_volume(percent);
+  activate(input_scale);
+}
+
+void SettingView::activate(const std::shared_ptr<widgets::InputText>& field) {
+  active_input = field;
+  input_scale->set_focus(field == input_scale);
+  input_volume->set_focus(field == input_volume);
+}
+
+}  // namespace screens

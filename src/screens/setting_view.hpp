@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "widgets/screen_view.hpp"
+
+namespace widgets {
+class InputText;
+struct ClickEvent;
+}  // namespace widgets
+
+namespace screens {
+
+class MenuView;
+
+// The player's settings behind the menu: the window scale and the sound volume as typed percentages, applied
+// with Enter, and the avatar chosen from a row of pictures. Every change is saved at once; a new scale resizes
+// the window and the screens that live on during the game.
+class SettingView : public widgets::ScreenView {
+ public:
+  explicit SettingView(std::shared_ptr<MenuView> menu);
+
+  void setup() override {}
+  void create_ui();
+  void on_show_view() override;
+  void on_hide_view() override;
+  void on_draw() override;
+  void on_resize(int width, int height) override;
+  void on_key_press(int key, int modifiers) override;
+  void on_mouse_press(float x, float y, int button, int modifiers) override;
+  void on_click(const widgets::ClickEvent& event);
+  // Mouse presses reach on_mouse_press also when a field takes them, so that the field pressed becomes the one
+  // that Enter applies to.
+  void dispatch(const engine::Event& event) override;
+
+  std::vector<std::string> avatars;
+  std::shared_ptr<MenuView> menu;
+  std::shared_ptr<widgets::InputText> input_scale;
+  std::shared_ptr<widgets::InputText> input_volume;
+  std::shared_ptr<widgets::InputText> active_input;
+
+ private:
+  void apply_active_input();
+  void apply_scale(int percent);
+  void apply_volume(int percent);
+  void activate(const std::shared_ptr<widgets::InputText>& field);
+
+  float click_x_ = 0;  // where the last mouse button was released: a click happens there
+  int built_width_ = 0;
+  int built_height_ = 0;
+};
+
+// The avatar sheets in "res/avatars" that can be offered, by file name: every ".png" that reads as a picture of
+// at least one whole sheet. Others are named on stderr and left out.
+std::vector<std::string> list_avatars();
+
+// The typed value of a percentage field clamped to [lowest, highest]; none unless the text, line breaks and the
+// white space around it aside, is all decimal digits. Digit strings of any length are fine: a huge number is simply
+// above `highest`.
+std::optional<int> clamped_percentage(const std::string& typed, int lowest, int highest);
+
+}  // namespace screens

@@ -1,0 +1,227 @@
+#include "screens/start_view.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/main_window.hpp"
+#include "const.hpp"
+#include "engine/keys.hpp"
+#include "engine/paths.hpp"
+#include "engine/renderer.hpp"
+#include "screens/book_view.hpp"
+#include "screens/delete_view.hpp"
+#include "screens/game_view.hpp"
+#include "screens/help_view.hpp"
+#include "screens/player_grid.hpp"
+#include "screens/quiz_view.hpp"
+#include "screens/screen_layout.hpp"
+#include "store/game.hpp"
+#include "widgets/border.hpp"
+#include "widgets/flat_button.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/label.hpp"
+#include "widgets/screen_parts.hpp"
+
+using app::MainWindow;
+using store::GameData;
+using store::gd;
+
+namespace screens {
+
+namespace {
+
+MainWindow& window() { return MainWindow::get(); }
+
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+// The screens that the world's gates, book tiles and help tiles open; each returns to the world of the game.
+WorldScreens world_screens() {
+  const auto open = [](const engine::ViewPtr& view) {
+    view->setup();
+    window().show_view(view);
+  };
+  return {
+      [open](const std::string& room_nr) { open(std::make_shared<QuizView>(room_nr)); },
+      [open](const std::string& room_nr, const std::string& book_nr) {
+        open(std::make_shared<BookView>(room_nr, book_nr));
+      },
+      [open](const std::string& help_file) { open(std::make_shared<HelpView>(help_file, window().game_view)); },
+  };
+}
+
+constexpr engine::Color PROBLEM_COLOR{170, 20, 20};
+
+std::string trimmed_name(const std::string& typed) {
+  std::string name;
+  std::copy_if(typed.begin(), typed.end(), std::back_inserter(name), [](char c) { return !is_line_break(c); });
+  const auto first = name.find_first_not_of(" \t\v\f");
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(" \t\v\f") - first + 1);
+}
+
+std::shared_ptr<widgets::Label> problem_label(const std::string& text, int x, int y, int width, int height,
+                                              int font_size, bool bold) {
+  return std::make_shared<widgets::Label>(text, design_rect(x, y, width, height), gd.scale(font_size), bold,
+                                      PROBLEM_COLOR);
+}
+
+// Paths in a loader's message, shortened to what a content maintainer sees in the game's folder.
+std::string relative_to_root(std::string text) {
+  const std::string root = engine::app_root().lexically_normal().string();
+  const std::string prefix = root.ends_with('/') ? root : root + "/";
+  for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
+  return text;
+}
+
+}  // namespace
+
+std::string accepted_player_name(const std::string& typed) {
+  const std::string name = trimmed_name(typed);
+  if (name.find_first_of("/\\") != std::string::npos || !GameData::is_valid_player_name(name)) return {};
+  return name;
+}
+
+std::string refused_name_reason(const std::string& typed) {
+  const std::string name = trimmed_name(typed);
+  if (name.empty()) return "Bitte gib zuerst deinen Namen ein.";
+  if (name.find_first_of("/\\") != std::string::npos) return "Ein Name darf kein \"/\" und kein \"\\\" enthalten.";
+  if (name == "." || name == "..") return "Ein Name braucht Buchstaben, nicht nur Punkte.";
+  if (GameData::is_valid_player_name(name)) return {};
+  if (name.find('\0') != std::string::npos) return "Dieser Name enthält ein Zeichen, das nicht geht.";
+  return "Dieser Name ist zu lang. Bitte nimm einen kürzeren Namen.";
+}
+
+StartView::StartView() { setup(); }
+
+void StartView::setup() {
+  players = list_players();
+  create_ui();
+}
+
+void StartView::create_ui() {
+  manager.clear();
+
+  manager.add(title_bar("Starte Funkelwerk"));
+  manager.add(bold_label("Gib deinen Namen ein:", 20, 600, 290, 30));
+  input_text = std::make_shared<widgets::InputText>(design_rect(340, 600, 290, 30), gd.scale(FONT_SIZE_H2));
+  manager.add(std::make_shared<widgets::Border>(input_text, 1));
+  // Between the name field and the line below it, so that a refusal is read where the name was typed.
+  name_problem_ = problem_label("", 340, 580, 920, 20, FONT_SIZE, false);
+  manager.add(name_problem_);
+
+  if (!players.empty()) {
+    manager.add(bold_label("Oder klicke auf einen vorhandenen Spieler, um das Spiel zu starten.", 20, 550, 1240, 30));
+    grid_.show(manager, players);
+    auto delete_button = widgets::make_standard_button("Einen Spieler löschen...", design_rect(500, 200, 280, 40),
+                                                   gd.scale(FONT_SIZE));
+    delete_button->on_click = [this](const widgets::ClickEvent& event) { on_click_del_game(event); };
+    manager.add(delete_button);
+  }
+  // The hint's box starts at x 20 but is as wide as the canvas, so its text is centred on x 660.
+  manager.add(bold_label("Drücke die Taste 'F1' für eine kurze Anleitung.", 20, 100, 1280, 30, engine::Align::Center));
+  world_problem_label_ = problem_label(world_problem, 20, 160, 1240, 30, FONT_SIZE_H2, true);
+  world_problem_detail_label_ = problem_label(world_problem_detail, 20, 140, 1240, 20, FONT_SIZE, false);
+  manager.add(world_problem_label_);
+  manager.add(world_problem_detail_label_);
+}
+
+void StartView::on_show_view() {
+  create_ui();
+  manager.enable();
+  window().set_background_color(ALMOND);
+  input_text->set_focus(true);
+  window().renderer().reset_viewport();
+}
+
+void StartView::on_hide_view() { manager.disable(); }
+
+void StartView::on_draw() {
+  window().clear();
+  if (!done) draw_bar();
+  started = true;
+  bar_drawn_ = true;
+  manager.draw(window().renderer());
+}
+
+void StartView::draw_bar() {
+  // Window pixels, not design units: a thin bar at the bottom of the window.
+  engine::Renderer& renderer = window().renderer();
+  const auto width = static_cast<float>(window().width());
+  if (progress < 100) renderer.fill_rect({0, 10, width, 20}, engine::BLACK);
+  renderer.fill_rect({0, 10, width * static_cast<float>(progress) / 100.0f, 20}, engine::WHITE);
+}
+
+void StartView::on_update(double /*delta_seconds*/) {
+  if (!started || done || !bar_drawn_) return;
+  bar_drawn_ = false;
+  const world::MapLoadStep step = world::load_maps();
+  done = step.done;
+  progress = step.progress;
+  map_list = step.map_list;
+  if (done) check_world(step);
+}
+
+// Without its starting map the world cannot be played: the screen says so instead of starting an empty game.
+void StartView::check_world(const world::MapLoadStep& step) {
+  const std::string name(STARTING_MAP);
+  if (map_list && map_list->contains(name)) return;
+  const std::string file_name = name + ".json";
+  world_problem = "Die Welt kann nicht geladen werden: Die Karte \"" + file_name + "\" ";
+  std::string reason;
+  if (step.failures) {
+    if (const auto failure = step.failures->find(name); failure != step.failures->end()) reason = failure->second;
+  }
+  if (!reason.empty()) {
+    world_problem += "ist fehlerhaft.";
+    world_problem_detail = relative_to_root(reason);
+  } else {
+    world_problem += "fehlt.";
+    world_problem_detail = "Erwartet wird die Datei res/maps/" + file_name + ".";
+    std::cerr << GameData::get_abs_path("res/maps").string() << "/" << file_name << ": the starting map is missing\n";
+  }
+  world_problem_label_->set_text(world_problem);
+  world_problem_detail_label_->set_text(world_problem_detail);
+}
+
+void StartView::on_key_press(int key, int /*modifiers*/) {
+  // The manual opens at any time; loading pauses while it is on screen, as it runs only in this view's updates.
+  if (key == engine::key::F1) {
+    show_help("anleitung.json", window().start_view);
+    return;
+  }
+  if (grid_.on_key(key)) return;
+  if ((key != engine::key::RETURN && key != engine::key::KP_ENTER) || !done) return;
+  const std::string name = accepted_player_name(input_text->text());
+  name_problem_->set_text(name.empty() ? refused_name_reason(input_text->text()) : "");
+  if (!name.empty()) start_game(name);
+}
+
+void StartView::on_mouse_scroll(float /*x*/, float /*y*/, float /*scroll_x*/, float scroll_y) {
+  grid_.on_scroll(scroll_y);
+}
+
+void StartView::on_click(const std::string& player_name) {
+  if (done) start_game(player_name);
+}
+
+void StartView::on_click_del_game(const widgets::ClickEvent& /*event*/) {
+  window().show_view(std::make_shared<DeleteView>());
+}
+
+void StartView::start_game(const std::string& player_name) {
+  if (!world_problem.empty()) return;  // the screen already says why
+  gd.init_player(player_name);
+  // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
+  window().game_view = std::make_shared<GameView>(map_list);
+  window().game_view->screens = world_screens();
+  window().game_view->setup();
+  const int w = gd.scale(SCREEN_WIDTH);
+  const int h = gd.scale(SCREEN_HEIGHT);
+  window().set_size(w, h);
+  window().center();
+  window().game_view->on_resize(w, h);
+  window().show_view(window().game_view);
+}
+
+}  // namespace screens

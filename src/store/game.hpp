@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace store {
+
+// A player name that cannot be the stem of a file in the data folder.
+class InvalidPlayerName : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The current player's progress and settings, kept in memory as the player record and written whole to
+// "{player_name}.player" in the per-user data folder after every change. Getters put a missing (or wrongly
+// typed) member's default into the record without saving; setters save at once.
+class GameData {
+ public:
+  std::string player_name;
+  nlohmann::ordered_json game_data = nlohmann::ordered_json::object();
+  // Room number followed by book number of the one locked book, "" when none is. Lives in memory only.
+  std::string buch_lock;
+
+  // Throws InvalidPlayerName, before anything changes, for a name that is_valid_player_name refuses.
+  void init_player(const std::string& name);
+  void load_game_data();
+  void save_game_data();
+  void adjust_game_data();
+
+  int get_scale();
+  void set_scale(int percent);
+  // A design value at the player's scale, truncated: 670 at 150 % is 1005, 15 at 50 % is 7.
+  int scale(double value);
+  int get_volume();
+  void set_volume(int percent);
+  // The avatar's file name in "res/avatars"; an old stored value with that folder in it reads without it.
+  std::string get_avatar();
+  void set_avatar(const std::string& file_name);
+  bool get_final();
+  void set_final(bool shown);
+  int get_max_level();
+  void set_max_level(int level);
+
+  // Room number -> book number -> one flag per task; callers may change it in place.
+  nlohmann::ordered_json& get_books();
+  void init_book(const std::string& room_nr, const std::string& book_nr, int task_count = 0);
+  void set_task(const std::string& room_nr, const std::string& book_nr, int task_index);
+  void reset_task(const std::string& room_nr, const std::string& book_nr, int task_index);
+  // Whether every task of the book is solved; a book missing from the record widens the question to its
+  // room, a missing room to all rooms.
+  bool has_all_tasks(const std::string& room_nr = "", const std::string& book_nr = "");
+
+  nlohmann::ordered_json& get_room_keys();
+  bool has_room_key(const std::string& room_nr);
+  void set_room_key(const std::string& room_nr);
+
+  void lock_book(const std::string& room_nr, const std::string& book_nr);
+  void unlock_book(const std::string& room_nr, const std::string& book_nr);
+  bool is_book_locked(const std::string& room_nr, const std::string& book_nr) const;
+
+  // Removes the player's file, if any; the record in memory stays as it is.
+  static void delete_game_data(const std::string& name);
+  // A content path such as "res/data" made absolute under the application root.
+  static std::filesystem::path get_abs_path(const std::filesystem::path& relative);
+  // Names refused: empty, "." and "..", with a NUL, "/" or "\", or too long for a file name with room for
+  // the suffixes the store appends.
+  static bool is_valid_player_name(const std::string& name);
+
+  // Back to the state at program start: empty record, no player, no lock.
+  void reset();
+
+ private:
+  nlohmann::ordered_json& member(std::string_view key);
+  void store(std::string_view key, nlohmann::ordered_json value);
+  nlohmann::ordered_json& book_tasks(const std::string& room_nr, const std::string& book_nr);
+  void mark_task(const std::string& room_nr, const std::string& book_nr, int task_index, bool solved);
+  void start_new_record();
+
+  // Within one store operation that saves several times (loading a player), the saves are gathered into one
+  // write at its end: the file on disk goes straight from the old record to the finished one.
+  class SaveBatch;
+  int batch_depth_ = 0;
+  bool batch_dirty_ = false;
+};
+
+extern GameData gd;
+
+// Room and book numbers as the player record, the content files and the map names write them: "04".
+std::string two_digits(int number);
+
+}  // namespace store

@@ -1,0 +1,43 @@
+#include "tasks/card_pictures.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "store/game.hpp"
+
+using store::GameData;
+
+namespace tasks {
+
+namespace {
+
+std::filesystem::path image_path(const std::string& file) { return GameData::get_abs_path("res/images/" + file); }
+
+engine::Texture plain_card(engine::Color color) {
+  const std::uint32_t argb = 0xFF000000u | (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+  return engine::Texture::from_pixels(1, 1, std::vector<std::uint32_t>{argb});
+}
+
+}  // namespace
+
+bool image_exists(const std::string& file) {
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(image_path(file), ec);
+}
+
+engine::Texture CardPictures::cut(const std::string& file, engine::IRect region, engine::Color plain) {
+  if (!image_exists(file)) {
+    if (reported_.insert(file).second) {
+      const std::string what =
+          file.empty() ? "a card without \"Bild\"" : image_path(file).string() + ": no such picture";
+      std::cerr << what << ", a plain card is shown instead\n";
+    }
+    return plain_card(plain);
+  }
+  // An unreadable file has been reported by the loader already.
+  engine::Texture picture = engine::Texture::load(image_path(file)).region(region);
+  return picture.empty() ? plain_card(plain) : picture;
+}
+
+}  // namespace tasks

@@ -1,0 +1,198 @@
+#include "tasks/frage.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <iostream>
+
+#include "const.hpp"
+#include "engine/keys.hpp"
+#include "engine/random.hpp"
+#include "formula/term.hpp"
+#include "store/game.hpp"
+#include "tasks/frage_answer.hpp"
+#include "widgets/attributed_text.hpp"
+#include "widgets/border.hpp"
+#include "widgets/flat_button.hpp"
+#include "widgets/label.hpp"
+#include "widgets/screen_parts.hpp"
+
+using formula::Term;
+using formula::TermResult;
+using store::gd;
+using widgets::AttributedText;
+using widgets::MessageBox;
+using widgets::MessageBoxEvent;
+using widgets::TextValue;
+
+namespace tasks {
+
+namespace {
+
+constexpr int ANSWER_WIDTH = 390;
+constexpr int ANSWER_HEIGHT = 30;
+// The design places of the answer buttons in shuffled order; answers beyond these share the first place.
+constexpr std::array<std::array<int, 2>, 4> ANSWER_PLACES{{{460, 70}, {870, 70}, {460, 20}, {870, 20}}};
+
+const std::string RIGHT_MESSAGE = "Das ist korrekt";
+const std::string WRONG_MESSAGE = "Das ist leider falsch";
+const std::string TASK_ERROR_MESSAGE = "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.";
+
+engine::FRect design_rect(int x, int y, int width, int height) {
+  return {static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)), static_cast<float>(gd.scale(width)),
+          static_cast<float>(gd.scale(height))};
+}
+
+// A value of "Variablen": text and numbers as they are; anything else as its JSON text.
+TextValue text_value(const content::Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<unsigned long long>() > LLONG_MAX)) {
+    return value.get<long long>();
+  }
+  if (value.is_number()) return value.get<double>();
+  return value.dump();
+}
+
+bool is_enter(int key) { return key == engine::key::RETURN || key == engine::key::KP_ENTER; }
+
+}  // namespace
+
+Frage::Frage(const content::Json& entry)
+    : Task(entry),
+      type(content::text(entry, "Typ")),
+      correct_answer(content::text(entry, "Richtig")),
+      digits(content::integer(entry, "Nachkommastellen")) {
+  for (const auto& [key, text] : content::object(entry, "Antworten").items()) {
+    if (text.is_string()) answers.emplace_back(key, text.get<std::string>());
+  }
+  for (const auto& [name, list] : content::object(entry, "Variablen").items()) {
+    std::vector<TextValue> values;  // a list of another type counts as no list
+    if (list.is_array()) {
+      for (const content::Json& value : list) values.push_back(text_value(value));
+    }
+    variables.emplace_back(name, std::move(values));
+  }
+  for (const auto& [name, values] : variables) {
+    if (values.empty()) {
+      std::cerr << "Frage: die Variable '" << name << "' hat keine Werte und bekommt keinen.\n";
+      continue;
+    }
+    cur_variables.emplace_back(name, engine::rng().choice(values));
+  }
+}
+
+void Frage::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
+  Task::create_ui(ui_manager, std::move(end_of_task));
+  manager->add(std::make_shared<AttributedText>(gd.scale(460), gd.scale(120), gd.scale(800), gd.scale(520), aufgabe,
+                                                cur_variables));
+  if (type == "Multi") {
+    add_answer_buttons();
+  } else if (type == "Zahl" || type == "Text") {
+    add_answer_field();
+  }
+}
+
+void Frage::add_answer_buttons() {
+  std::vector<std::pair<std::string, std::string>> order = answers;
+  engine::rng().shuffle(order);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto& [x, y] = ANSWER_PLACES[i < ANSWER_PLACES.size() ? i : 0];
+    auto button = widgets::make_standard_button(order[i].second, design_rect(x, y, ANSWER_WIDTH, ANSWER_HEIGHT),
+                                            gd.scale(FONT_SIZE));
+    button->on_click = [this](const widgets::ClickEvent& event) { on_antwort_click(event); };
+    manager->add(std::move(button));
+  }
+  if (order.size() > ANSWER_PLACES.size()) {
+    std::cerr << "Frage: " << order.size() << " Antworten, aber nur " << ANSWER_PLACES.size()
+              << " Plätze; die übrigen liegen auf dem ersten.\n";
+  }
+}
+
+void Frage::add_answer_field() {
+  manager->add(std::make_shared<widgets::Label>("Antwort:", design_rect(460, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
+                                            gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, engine::Align::Right));
+  input_answer = std::make_shared<widgets::InputText>(design_rect(870, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
+                                                  gd.scale(FONT_SIZE_H2));
+  manager->add(std::make_shared<widgets::Border>(input_answer, 1));  // as thin as the other input fields
+  input_answer->set_focus(true);
+}
+
+void Frage::on_key_press(int key, int modifiers) {
+  if (msg_active) return;
+  Task::on_key_press(key, modifiers);
+  if (!is_enter(key) || !input_answer) return;
+  const std::string answer = frage_answer::trimmed(input_answer->text());
+  if (answer.empty()) {
+    input_answer->set_text("");
+  } else {
+    check_answer(answer);
+  }
+}
+
+void Frage::on_antwort_click(const widgets::ClickEvent& event) {
+  if (msg_active) return;
+  const std::string label = event.source->label_text();
+  const bool right = std::any_of(answers.begin(), answers.end(), [&](const auto& answer) {
+    return answer.second == label && answer.first == correct_answer;
+  });
+  if (right) correct = true;
+  show_verdict(right);
+}
+
+void Frage::check_answer(const std::string& answer) {
+  if (msg_active) return;
+  bool right = false;
+  if (type == "Zahl") {
+    std::string error;
+    const std::optional<double> expected = expected_value(error);
+    if (!expected) {
+      if (input_answer) input_answer->set_focus(false);
+      show_task_error(error);
+      return;
+    }
+    const std::optional<double> typed = frage_answer::typed_number(answer);
+    right = typed && frage_answer::round_half_even(*typed, digits) == frage_answer::round_half_even(*expected, digits);
+  } else if (type == "Text") {
+    right = frage_answer::same_ignoring_case(answer, correct_answer);
+  }
+  if (right) correct = true;
+  if (input_answer) input_answer->set_focus(false);
+  show_verdict(right);
+}
+
+void Frage::on_ok(const MessageBoxEvent& /*event*/) {
+  msg_active = false;
+  if ((correct || exit_task) && callback) callback();
+}
+
+std::optional<double> Frage::expected_value(std::string& error) const {
+  Term term;
+  for (const auto& [name, value] : cur_variables) {
+    if (const auto* whole = std::get_if<long long>(&value)) term.variables[name] = static_cast<double>(*whole);
+    if (const auto* number = std::get_if<double>(&value)) term.variables[name] = *number;
+  }
+  const TermResult result = term.calc(correct_answer);
+  if (result.ok() && std::isfinite(*result.value)) return result.value;
+  error = result.ok() ? "Das Ergebnis der Formel ist keine endliche Zahl." : result.error;
+  std::cerr << "Frage: die Formel '" << correct_answer << "' in \"Richtig\" kann nicht berechnet werden: " << error
+            << '\n';
+  return std::nullopt;
+}
+
+void Frage::show_verdict(bool right) {
+  play(right ? ok_sound : lose_sound);
+  std::string message = right ? RIGHT_MESSAGE : WRONG_MESSAGE;
+  if (!right && !tipp.empty()) message += "\n\n" + tipp;
+  msg_active = true;
+  manager->add(std::make_shared<MessageBox>(message, std::vector<std::string>{"Ok"},
+                                            [this](const MessageBoxEvent& event) { on_ok(event); }));
+}
+
+void Frage::show_task_error(const std::string& reason) {
+  msg_active = true;
+  manager->add(std::make_shared<MessageBox>(TASK_ERROR_MESSAGE + "\n\n" + reason, std::vector<std::string>{"Ok"},
+                                            [this](const MessageBoxEvent&) { msg_active = false; }));
+}
+
+}  // namespace tasks

@@ -1,0 +1,221 @@
+#include "tasks/simon.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "const.hpp"
+#include "engine/keys.hpp"
+#include "engine/random.hpp"
+#include "store/game.hpp"
+
+using store::GameData;
+using store::gd;
+
+namespace tasks {
+
+namespace {
+
+// Design units: the lower-left corner of the four cells, their size and the gap around each field.
+constexpr int FIELDS_X = 550;
+constexpr int FIELDS_Y = 20;
+constexpr int CELL = 310;
+constexpr int GAP = 2;
+// The field's number shows at four times the first heading size.
+constexpr int LABEL_SCALE = 4;
+
+constexpr double STEP_SECONDS = 1.0;
+constexpr int START_LEVEL = 4;
+
+struct FieldLook {
+  engine::Color background;
+  engine::Color pressed;
+};
+
+// By card index: bottom left red, top left green, bottom right blue, top right cyan.
+constexpr FieldLook FIELD_LOOKS[] = {
+    {{100, 0, 0}, {200, 0, 0}},
+    {{0, 100, 0}, {0, 200, 0}},
+    {{0, 0, 100}, {0, 0, 200}},
+    {{0, 100, 100}, {0, 200, 200}},
+};
+
+// A missing tone leaves its field silent; the content's maintainer hears of it once per run.
+engine::Sound load_tone(const std::string& file_name) {
+  engine::Sound tone(GameData::get_abs_path("res/sounds/" + file_name));
+  static std::set<std::string> reported;
+  if (!tone.loaded() && reported.insert(tone.file().string()).second) {
+    std::cerr << tone.file().string() << ": missing or unreadable, the Simon field stays silent\n";
+  }
+  return tone;
+}
+
+}  // namespace
+
+Simon::Simon(const content::Json& entry) : Task(entry) {
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      Card card;
+      card.position = std::pair{i, j};
+      card.sound = load_tone("simon_" + std::to_string(i) + std::to_string(j) + ".wav");
+      karten.push_back(std::move(card));
+    }
+  }
+}
+
+void Simon::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
+  Task::create_ui(ui_manager, std::move(end_of_task));
+  // The statement stays until the first game has ended.
+  aufgabe_text.show(*manager, aufgabe);
+
+  const int w = gd.scale(CELL);
+  const int gap = gd.scale(GAP);
+  const int size = w - gd.scale(2 * GAP);
+  for (std::size_t index = 0; index < karten.size(); ++index) {
+    Card& card = karten[index];
+    const auto [i, j] = *card.position;
+    const engine::FRect rect{static_cast<float>(gd.scale(FIELDS_X) + i * w + gap),
+                             static_cast<float>(gd.scale(FIELDS_Y) + j * w + gap), static_cast<float>(size),
+                             static_cast<float>(size)};
+    auto button = std::make_shared<widgets::FlatButton>("", rect, LABEL_SCALE * gd.scale(FONT_SIZE_H1),
+                                                    FIELD_LOOKS[index].background);
+    button->set_pressed_color(FIELD_LOOKS[index].pressed);
+    button->on_click = [this](const widgets::ClickEvent& event) { on_simon_click(event); };
+    manager->add(button);
+    card.button = std::move(button);
+  }
+}
+
+widgets::FlatButton& Simon::field(int index) {
+  return static_cast<widgets::FlatButton&>(*karten[static_cast<std::size_t>(index)].button);
+}
+
+void Simon::show_aufgaben_text() {
+  std::vector<std::string> paragraphs;
+  switch (state) {
+    case State::start:
+      paragraphs.emplace_back("Starte ein neues Spiel mit der Leertaste.");
+      break;
+    case State::play:
+      paragraphs.push_back("Wiederhole die Sequenz von " + std::to_string(level) + " Karten.");
+      paragraphs.push_back("Du hast noch " + std::to_string(timer) + " Sekunden zeit.");
+      break;
+    default:
+      paragraphs.push_back("Merke dir die Sequenz von " + std::to_string(level) + " Karten.");
+      break;
+  }
+  paragraphs.emplace_back();
+  paragraphs.push_back("Maximale Anzahl wiederholter Karten <b>" + std::to_string(gd.get_max_level()) + "</b>");
+  aufgabe_text.show(*manager, paragraphs);
+}
+
+void Simon::on_update(double delta_seconds) {
+  dauer += delta_seconds;
+  switch (state) {
+    case State::start:
+      break;
+    case State::game:
+      step_game();
+      break;
+    case State::show:
+      step_show();
+      break;
+    case State::play:
+      step_play();
+      break;
+    case State::nextlevel:
+      step_nextlevel();
+      break;
+    case State::error:
+      step_error();
+      break;
+  }
+}
+
+void Simon::step_game() {
+  dauer = 0;
+  show_aufgaben_text();
+  // After a success the sequence keeps its fields and only grows at its end.
+  while (static_cast<int>(spiel.size()) < level) spiel.push_back(engine::rng().int_in(0, 3));
+  cur_card = 0;
+  timer = 2 * level;
+  state = State::show;
+  show_aufgaben_text();
+}
+
+void Simon::step_show() {
+  if (dauer <= STEP_SECONDS) return;
+  dauer = 0;
+  if (cur_card > 0) field(spiel[static_cast<std::size_t>(cur_card - 1)]).set_label("");
+  if (cur_card == static_cast<int>(spiel.size())) {
+    cur_card = 0;
+    state = State::play;
+    show_aufgaben_text();
+    return;
+  }
+  const int shown = spiel[static_cast<std::size_t>(cur_card)];
+  field(shown).set_label(std::to_string(cur_card + 1));
+  play(*karten[static_cast<std::size_t>(shown)].sound);
+  ++cur_card;
+}
+
+void Simon::step_play() {
+  if (dauer <= STEP_SECONDS) return;
+  dauer = 0;
+  --timer;
+  show_aufgaben_text();
+  if (timer == 0) {
+    play(lose_sound);
+    state = State::start;
+    show_aufgaben_text();
+  }
+}
+
+void Simon::step_nextlevel() {
+  if (dauer <= STEP_SECONDS) return;
+  dauer = 0;
+  play(ok_sound);
+  if (level > gd.get_max_level()) gd.set_max_level(level);
+  ++level;
+  state = State::game;
+}
+
+void Simon::step_error() {
+  if (dauer <= STEP_SECONDS) return;
+  dauer = 0;
+  play(lose_sound);
+  state = State::start;
+  show_aufgaben_text();
+}
+
+void Simon::on_simon_click(const widgets::ClickEvent& event) {
+  if (state != State::play) return;
+  const auto clicked =
+      std::find_if(karten.begin(), karten.end(), [&](const Card& card) { return card.button.get() == event.source; });
+  if (clicked == karten.end()) return;
+  // Only the previous click's tone stops; the tones of the show keep sounding.
+  if (player) player->pause();
+  player = play(*clicked->sound);
+  if (clicked - karten.begin() == spiel[static_cast<std::size_t>(cur_card)]) {
+    ++cur_card;
+    if (cur_card == static_cast<int>(spiel.size())) {
+      dauer = 0;
+      state = State::nextlevel;
+    }
+    return;
+  }
+  dauer = 0;
+  state = State::error;
+}
+
+void Simon::on_key_press(int key, int modifiers) {
+  Task::on_key_press(key, modifiers);
+  if (state != State::start || (key != engine::key::SPACE && key != engine::key::KP_SPACE)) return;
+  spiel.clear();
+  level = START_LEVEL;
+  cur_card = 0;
+  state = State::game;
+}
+
+}  // namespace tasks

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/content.hpp"
+#include "engine/sound.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/ui_manager.hpp"
+
+namespace tasks {
+
+// One exercise of a book or a house quiz. The host view builds every task of its file up front, shows one at a
+// time through create_ui, hands it key presses (the quiz view also frame updates), and reads `correct` and
+// `exit_task` when the task calls `callback`. After calling back a task adds nothing more to the manager: the
+// host may have emptied it or switched to another view already.
+class Task {
+ public:
+  explicit Task(const content::Json& entry);
+  virtual ~Task() = default;
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+
+  // Kinds that override these call the base first.
+  virtual void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task);
+  virtual void on_update(double /*delta_seconds*/) {}
+  virtual void on_key_press(int key, int modifiers);
+
+  std::vector<std::string> aufgabe;
+  std::string tipp;
+  bool exit_task = false;
+  std::shared_ptr<widgets::InputText> input_answer;  // the question task's answer field only
+  widgets::UIManager* manager = nullptr;
+  bool correct = false;  // never set back once true
+  std::function<void()> callback;
+  bool msg_active = false;  // the question task's answer message is open
+  engine::Sound lose_sound;
+  engine::Sound ok_sound;
+
+ protected:
+  // Plays at the player's volume.
+  static engine::Playback play(const engine::Sound& sound);
+};
+
+}  // namespace tasks

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <memory>
-
-#include "ui/task.hpp"
-
-// The task of an entry's "Art" ("Frage", "Memory", "Puzzle", "Wortsuche", "Simon", compared exactly); no task for a
-// missing or unknown kind.
-std::unique_ptr<Task> create_task(const content::Json& entry);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "const.hpp"
+#include "engine/text.hpp"
+#include "widgets/text_variables.hpp"
+#include "widgets/widget.hpp"
+
+namespace widgets {
+
+// A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel.
+// The tags <h1> <h2> <b> <i> <np> <center> (each with its closing tag), <player> and the caller's placeholders
+// are converted to style directives once, at construction; no background or border of its own.
+class AttributedText : public widgets::Widget {
+ public:
+  // x, y: lower-left corner; all values in window pixels, already scaled by the caller. Each item of `items`
+  // is one paragraph of markup.
+  explicit AttributedText(int x = 0, int y = 0, int width = 800, int height = 40,
+                          const std::vector<std::string>& items = {}, TextVariables variables = {});
+
+  // Converts the tags in `text` to directives, at the current player's scale.
+  void prepare_text();
+
+  // Wheel events inside the rectangle scroll; every event is reported as not handled, so a wheel event also
+  // reaches the widgets below.
+  bool on_event(const engine::Event& event) override;
+
+  // For a text that lies on one colour (a screen's background): it is then copied instead of blended.
+  void set_background(engine::Color background) { layout.set_background(background); }
+
+  // How far the view has scrolled down from the top of the text, in pixels.
+  int scroll_offset() const { return scroll_offset_; }
+  int max_scroll_offset() const;
+
+  TextVariables variables;
+  std::string text;
+  std::vector<engine::RichParagraph> doc;
+  // Pixels per wheel step, the same at every scale.
+  int scroll_speed = FONT_SIZE;
+  engine::RichTextLayout layout;
+
+ protected:
+  void do_draw(engine::Renderer& renderer) override;
+
+ private:
+  // Runs the conversion on `text` and decodes the result (for the member initialisation order).
+  std::vector<engine::RichParagraph> decode_prepared_text();
+
+  int scroll_offset_ = 0;
+};
+
+}  // namespace widgets

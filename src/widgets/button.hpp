@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "widgets/widget.hpp"
+
+namespace widgets {
+
+struct ClickEvent {
+  Widget* source = nullptr;  // the clicked widget; its label_text() tells buttons apart
+};
+
+// What every button shares: hover and pressed state from the mouse, and a click when the left button is
+// released inside after it was pressed inside.
+class Button : public Widget {
+ public:
+  std::function<void(const ClickEvent&)> on_click;
+
+  bool hovered() const { return hovered_; }
+  bool pressed() const { return pressed_; }
+  bool on_event(const engine::Event& event) override;
+
+ protected:
+  using Widget::Widget;
+
+ private:
+  void set_state(bool hovered, bool pressed);
+  void click();
+
+  bool hovered_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace widgets

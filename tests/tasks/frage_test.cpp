@@ -1,0 +1,423 @@
+#include "tasks/frage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/keys.hpp"
+#include "engine/random.hpp"
+#include "harness/harness.hpp"
+#include "harness/task_host_view.hpp"
+#include "tasks/create_task.hpp"
+#include "widgets/attributed_text.hpp"
+#include "widgets/flat_button.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/message_box.hpp"
+
+using tasks::Frage;
+using tasks::create_task;
+using widgets::AttributedText;
+using widgets::MessageBox;
+using widgets::TextVariables;
+
+namespace {
+
+using namespace testing_support;
+using Json = content::Json;
+using Place = std::pair<float, float>;
+
+std::filesystem::path questions_root() { return std::filesystem::path(FUNKELWERK_FIXTURES) / "questions"; }
+
+const std::string RIGHT = "Das ist korrekt";
+const std::string WRONG = "Das ist leider falsch";
+
+Json multi(const Json& answers, const std::string& richtig = "a") {
+  return {{"Art", "Frage"}, {"Typ", "Multi"}, {"Aufgabe", {"Welche Farbe hat der Himmel?"}},
+          {"Richtig", richtig}, {"Antworten", answers}};
+}
+
+Json zahl(const std::string& formula, long long digits = 0) {
+  return {{"Art", "Frage"},
+          {"Typ", "Zahl"},
+          {"Aufgabe", {"Berechne den Strom bei <U> V und <R> Ohm."}},
+          {"Richtig", formula},
+          {"Nachkommastellen", digits},
+          {"Variablen", {{"U", {10}}, {"R", {4}}}}};
+}
+
+Json text_question(const std::string& richtig) {
+  return {{"Art", "Frage"}, {"Typ", "Text"}, {"Aufgabe", {"Was leuchtet?"}}, {"Richtig", richtig}};
+}
+
+class QuestionTest : public ::testing::Test {
+ protected:
+  explicit QuestionTest(std::uint64_t seed = 1) : harness(questions_root(), seed) {}
+
+  void show(const Json& entry) {
+    host = show_task(harness, entry);
+    ASSERT_TRUE(host);
+    harness.clear_sounds();
+  }
+
+  Frage& frage() { return dynamic_cast<Frage&>(host->task()); }
+  widgets::UIManager& ui() { return host->ui(); }
+
+  // The open message box, or null.
+  const MessageBox* message_box() {
+    for (const auto& widget : ui().widgets()) {
+      if (const auto* box = dynamic_cast<const MessageBox*>(widget.get())) return box;
+    }
+    return nullptr;
+  }
+  std::string message() {
+    const MessageBox* box = message_box();
+    return box ? box->text_area().text() : std::string();
+  }
+
+  std::vector<const widgets::FlatButton*> answer_buttons() {
+    std::vector<const widgets::FlatButton*> buttons;
+    for (const auto& widget : ui().widgets()) {
+      if (const auto* button = dynamic_cast<const widgets::FlatButton*>(widget.get())) buttons.push_back(button);
+    }
+    return buttons;
+  }
+
+  static Place place(const widgets::Widget& widget) { return {widget.rect().x, widget.rect().y}; }
+
+  void answer(const std::string& typed) {
+    harness.type(typed);
+    harness.tap(engine::key::RETURN);
+  }
+
+  void confirm() { ASSERT_TRUE(harness.click_label("Ok")); }
+
+  Harness harness;
+  std::shared_ptr<TaskHostView> host;
+};
+
+TEST_F(QuestionTest, FourAnswersFillTheFourPlacesAsStandardButtons) {
+  show(multi({{"a", "blau"}, {"b", "grün"}, {"c", "rot"}, {"d", "gelb"}}));
+  const auto buttons = answer_buttons();
+  ASSERT_EQ(buttons.size(), 4u);
+  std::set<Place> places;
+  for (const auto* button : buttons) {
+    places.insert(place(*button));
+    EXPECT_EQ(button->rect().w, 390);
+    EXPECT_EQ(button->rect().h, 30);
+    EXPECT_EQ(button->background(), BUTTON_COLOR);
+  }
+  EXPECT_EQ(places, (std::set<Place>{{460, 70}, {870, 70}, {460, 20}, {870, 20}}));
+  EXPECT_FALSE(frage().input_answer);
+}
+
+TEST_F(QuestionTest, AnswerOrderIsShuffledOnEveryBuild) {
+  std::set<std::vector<std::string>> orders;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    engine::rng().seed(seed);
+    show(multi({{"a", "blau"}, {"b", "grün"}, {"c", "rot"}, {"d", "gelb"}}));
+    std::vector<std::string> order;
+    for (const auto* button : answer_buttons()) order.push_back(button->label_text());
+    orders.insert(order);
+  }
+  EXPECT_GT(orders.size(), 3u);
+}
+
+TEST_F(QuestionTest, ThreeAnswersLeaveTheLastPlaceEmpty) {
+  show(multi({{"a", "blau"}, {"b", "grün"}, {"c", "rot"}}));
+  std::set<Place> places;
+  for (const auto* button : answer_buttons()) places.insert(place(*button));
+  EXPECT_EQ(places, (std::set<Place>{{460, 70}, {870, 70}, {460, 20}}));
+}
+
+TEST_F(QuestionTest, AFifthAnswerLiesOverTheFirstAndAClickThereReachesIt) {
+  testing::internal::CaptureStderr();
+  show(multi({{"a", "eins"}, {"b", "zwei"}, {"c", "drei"}, {"d", "vier"}, {"e", "fünf"}}, "e"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("5 Antworten"), std::string::npos);
+  const auto buttons = answer_buttons();
+  ASSERT_EQ(buttons.size(), 5u);
+  EXPECT_EQ(place(*buttons[4]), place(*buttons[0]));
+  EXPECT_EQ(place(*buttons[4]), (Place{460, 70}));
+
+  // The one added last is on top: a click at the first place judges its answer.
+  harness.click(460 + 195, 85);
+  EXPECT_EQ(frage().correct, buttons[4]->label_text() == "fünf");
+  EXPECT_TRUE(message_box());
+}
+
+TEST_F(QuestionTest, ARightAnswerEndsTheTaskOnlyWhenTheMessageIsConfirmed) {
+  show(multi({{"a", "blau"}, {"b", "grün"}}));
+  ASSERT_TRUE(harness.click_label("blau"));
+  EXPECT_TRUE(frage().correct);
+  EXPECT_TRUE(frage().msg_active);
+  EXPECT_EQ(message(), RIGHT);
+  EXPECT_EQ(harness.plays_of("ok.wav"), 1);
+  EXPECT_TRUE(host->outcomes().empty());
+
+  // While the message is open, answers and Enter do nothing; Escape closes the box like Ok.
+  ASSERT_TRUE(harness.click_label("grün"));
+  harness.tap(engine::key::RETURN);
+  EXPECT_EQ(harness.plays_of("lose.wav"), 0);
+  harness.tap(engine::key::ESCAPE);
+  EXPECT_FALSE(message_box());
+  EXPECT_FALSE(frage().msg_active);
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_TRUE(host->outcomes()[0].correct);
+}
+
+TEST_F(QuestionTest, WrongAnswersShowTheTipAndLetTheLearnerTryAgain) {
+  Json entry = multi({{"a", "blau"}, {"b", "grün"}});
+  entry["Tipp"] = "Schau nach oben.";
+  show(entry);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    ASSERT_TRUE(harness.click_label("grün"));
+    EXPECT_EQ(message(), WRONG + "\n\nSchau nach oben.");
+    EXPECT_EQ(harness.plays_of("lose.wav"), attempt);
+    confirm();
+    EXPECT_TRUE(host->outcomes().empty());
+    EXPECT_FALSE(frage().correct);
+  }
+  ASSERT_TRUE(harness.click_label("blau"));
+  confirm();
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_TRUE(host->outcomes()[0].correct);
+}
+
+TEST_F(QuestionTest, WithoutATipTheWrongMessageStandsAlone) {
+  show(multi({{"a", "blau"}, {"b", "grün"}}));
+  ASSERT_TRUE(harness.click_label("grün"));
+  EXPECT_EQ(message(), WRONG);
+}
+
+TEST_F(QuestionTest, TwoAnswersWithTheSameTextAreBothRightWhenOneIsRight) {
+  for (const int which : {0, 1}) {
+    show(multi({{"a", "Nord"}, {"b", "Nord"}, {"c", "Süd"}}, "b"));
+    const auto buttons = answer_buttons();
+    std::vector<const widgets::FlatButton*> nord;
+    for (const auto* button : buttons) {
+      if (button->label_text() == "Nord") nord.push_back(button);
+    }
+    ASSERT_EQ(nord.size(), 2u);
+    const engine::FRect r = nord[static_cast<std::size_t>(which)]->rect();
+    harness.click(r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_TRUE(frage().correct) << "button " << which;
+  }
+}
+
+TEST_F(QuestionTest, ARightKeyThatNamesNoAnswerJudgesEveryAnswerWrong) {
+  show(multi({{"a", "blau"}, {"b", "grün"}}, "z"));
+  ASSERT_TRUE(harness.click_label("blau"));
+  EXPECT_EQ(message(), WRONG);
+}
+
+TEST_F(QuestionTest, EscapeBeforeAnyAnswerCallsBackUnsolved) {
+  show(multi({{"a", "blau"}}));
+  harness.tap(engine::key::ESCAPE);
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_FALSE(host->outcomes()[0].correct);
+}
+
+TEST_F(QuestionTest, AWrongAnswerToAnExitTaskEndsItAfterOk) {
+  Json entry = multi({{"a", "blau"}, {"b", "grün"}});
+  entry["Exit"] = true;
+  show(entry);
+  ASSERT_TRUE(harness.click_label("grün"));
+  EXPECT_TRUE(host->outcomes().empty());
+  confirm();
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_FALSE(host->outcomes()[0].correct);
+  EXPECT_TRUE(host->outcomes()[0].exit_task);
+}
+
+TEST_F(QuestionTest, EnterInAMultipleChoiceQuestionDoesNothing) {
+  show(multi({{"a", "blau"}}));
+  harness.tap(engine::key::RETURN);
+  harness.tap(engine::key::KP_ENTER);
+  EXPECT_FALSE(message_box());
+  EXPECT_TRUE(harness.sounds().empty());
+}
+
+TEST_F(QuestionTest, AnUnknownTypeShowsOnlyTheStatementAndEndsOnEscape) {
+  Json entry = multi({{"a", "blau"}});
+  entry.erase("Typ");
+  show(entry);
+  EXPECT_TRUE(answer_buttons().empty());
+  EXPECT_FALSE(frage().input_answer);
+  EXPECT_FALSE(harness.has_label("Antwort:"));
+  harness.type("blau");
+  harness.tap(engine::key::RETURN);
+  EXPECT_FALSE(message_box());
+  harness.tap(engine::key::ESCAPE);
+  EXPECT_EQ(host->outcomes().size(), 1u);
+}
+
+TEST_F(QuestionTest, ATypedAnswerHasALabelAndAFocusedFieldThatLosesFocusWhenJudged) {
+  show(zahl("U / R"));
+  const widgets::Widget* label = ui().find_by_label("Antwort:");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->rect(), (engine::FRect{460, 70, 390, 30}));
+  ASSERT_TRUE(frage().input_answer);
+  const auto& field = *frage().input_answer;
+  EXPECT_EQ(field.rect(), (engine::FRect{870, 70, 390, 30}));
+  EXPECT_TRUE(field.focused());
+
+  answer("7");
+  EXPECT_FALSE(field.focused());
+  confirm();
+  // The answer stays for another try, without focus until the learner clicks into the field.
+  EXPECT_EQ(field.text(), "7");
+  EXPECT_FALSE(field.focused());
+  harness.type("1");
+  EXPECT_EQ(field.text(), "7");
+  harness.click(1250, 85);  // right of the text: the caret goes to its end
+  EXPECT_TRUE(field.focused());
+  harness.tap(engine::key::BACKSPACE);
+  answer("2");
+  EXPECT_EQ(message(), RIGHT);
+}
+
+TEST_F(QuestionTest, OnlySpacesEmptyTheFieldAndJudgeNothingWhileSpacesAroundANumberAreIgnored) {
+  show(zahl("U / R"));
+  answer("   ");
+  EXPECT_EQ(frage().input_answer->text(), "");
+  EXPECT_FALSE(message_box());
+  EXPECT_TRUE(harness.sounds().empty());
+
+  answer("  2  ");
+  EXPECT_EQ(message(), RIGHT);
+}
+
+struct TypedNumber {
+  long long digits;
+  std::string typed;
+  bool right;
+};
+
+void PrintTo(const TypedNumber& t, std::ostream* out) { *out << '"' << t.typed << "\" at " << t.digits << " places"; }
+
+class TypedNumberTest : public QuestionTest, public ::testing::WithParamInterface<TypedNumber> {};
+
+// U / R with U = 10 and R = 4 is 2.5: at 0 places it rounds to 2 (half to even), at 1 place it stays 2.5.
+TEST_P(TypedNumberTest, IsJudgedAfterRoundingBothSides) {
+  show(zahl("U / R", GetParam().digits));
+  answer(GetParam().typed);
+  EXPECT_EQ(message(), GetParam().right ? RIGHT : WRONG);
+  EXPECT_EQ(frage().correct, GetParam().right);
+  EXPECT_EQ(harness.plays_of(GetParam().right ? "ok.wav" : "lose.wav"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(UOverR, TypedNumberTest,
+                         ::testing::Values(TypedNumber{0, "2", true}, TypedNumber{0, "2.4", true},
+                                           TypedNumber{0, "1.5", true}, TypedNumber{0, "2.5", true},
+                                           TypedNumber{0, "2,5", true}, TypedNumber{0, "3", false},
+                                           TypedNumber{1, "2.5", true}, TypedNumber{1, "2,5", true},
+                                           TypedNumber{1, "2.50", true}, TypedNumber{1, "2", false},
+                                           TypedNumber{1, "2.44", false}, TypedNumber{0, "zwei", false},
+                                           TypedNumber{0, "2,5,0", false}, TypedNumber{0, "2 5", false}));
+
+TEST_F(QuestionTest, AFormulaThatCannotBeComputedIsReportedAndJudgesNothing) {
+  Json entry = zahl("U / Widerstand");
+  entry["Exit"] = true;
+  show(entry);
+  testing::internal::CaptureStderr();
+  answer("2");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("U / Widerstand"), std::string::npos) << log;
+  EXPECT_EQ(message(),
+            "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.\n\n"
+            "Die Verwendung von 'Widerstand' ist nicht erlaubt.");
+  EXPECT_TRUE(harness.sounds().empty());
+  EXPECT_FALSE(frage().correct);
+
+  // Nothing was judged, so not even an exit task ends; Escape leaves it.
+  confirm();
+  EXPECT_FALSE(frage().msg_active);
+  EXPECT_TRUE(host->outcomes().empty());
+  harness.tap(engine::key::ESCAPE);
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_FALSE(host->outcomes()[0].correct);
+}
+
+TEST_F(QuestionTest, DivisionByZeroAndAnInfiniteResultAreTaskErrorsToo) {
+  for (const auto& [formula, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"U / (R - 4)", "Division durch null."}, {"U * inf", "Das Ergebnis der Formel ist keine endliche Zahl."}}) {
+    show(zahl(formula));
+    testing::internal::CaptureStderr();
+    answer("1");
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(message().find(reason), std::string::npos) << formula;
+  }
+}
+
+TEST_F(QuestionTest, AVariableWithoutValuesDrawsNothingAndItsFormulaFails) {
+  Json entry = zahl("U / R");
+  entry["Variablen"]["R"] = Json::array();
+  testing::internal::CaptureStderr();
+  show(entry);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("'R'"), std::string::npos);
+  EXPECT_EQ(frage().cur_variables, (TextVariables{{"U", 10LL}}));
+  testing::internal::CaptureStderr();
+  answer("2");
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(message().find("Die Verwendung von 'R' ist nicht erlaubt."), std::string::npos);
+}
+
+TEST_F(QuestionTest, DrawnValuesFillTheStatementAndTheFormula) {
+  Json entry = zahl("U / R", 2);
+  entry["Variablen"] = {{"U", {2.0, 7.5}}, {"R", {3}}, {"Einheit", {"Ohm"}}};
+  entry["Aufgabe"] = {"U = <U>, R = <R> <Einheit>"};
+  std::set<std::string> statements;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    engine::rng().seed(seed);
+    show(entry);
+    const auto* panel = dynamic_cast<const AttributedText*>(ui().widgets()[2].get());
+    ASSERT_TRUE(panel);
+    const bool two = std::get<double>(frage().cur_variables[0].second) == 2.0;
+    const std::string expected = two ? "U = 2.0, R = 3 Ohm" : "U = 7.5, R = 3 Ohm";
+    EXPECT_NE(panel->text.find(expected), std::string::npos) << panel->text;
+    statements.insert(expected);
+    answer(two ? "0,67" : "2.5");
+    EXPECT_EQ(message(), RIGHT);
+  }
+  EXPECT_EQ(statements.size(), 2u);
+}
+
+TEST_F(QuestionTest, TextAnswersIgnoreLetterCaseAndSurroundingSpaces) {
+  for (const std::string typed : {"Lampe", "lampe", "LAMPE", "  Lampe  ", "lAmPe"}) {
+    show(text_question("Lampe"));
+    answer(typed);
+    EXPECT_EQ(message(), RIGHT) << typed;
+  }
+  for (const std::string typed : {"Lamp", "Lampen", "La mpe"}) {
+    show(text_question("Lampe"));
+    answer(typed);
+    EXPECT_EQ(message(), WRONG) << typed;
+  }
+}
+
+TEST_F(QuestionTest, UmlautsCompareRegardlessOfCase) {
+  show(text_question("Äpfel und Öl"));
+  answer("äPFEL UND öL");
+  EXPECT_EQ(message(), RIGHT);
+  show(text_question("Größe"));
+  answer("GRÖSSE");  // another spelling, not another case
+  EXPECT_EQ(message(), WRONG);
+}
+
+TEST_F(QuestionTest, ARightTextWithSpacesAroundItCanNeverBeMatched) {
+  show(text_question(" Lampe "));
+  answer(" Lampe ");
+  EXPECT_EQ(message(), WRONG);
+}
+
+TEST(CreateTask, BuildsAQuestionOnlyForTheExactKind) {
+  Harness harness(questions_root());
+  EXPECT_TRUE(dynamic_cast<Frage*>(create_task(Json{{"Art", "Frage"}}).get()));
+  EXPECT_FALSE(create_task(Json{{"Art", "frage"}}));
+  EXPECT_FALSE(create_task(Json{{"Typ", "Multi"}}));
+}
+
+}  // namespace
