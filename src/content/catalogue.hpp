@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The one place that knows how a world is laid out: its folders, the names of its files and the numbering that
+// the player record relies on. Everything else asks here instead of gluing names together.
+namespace content {
+
+// The world folder holds "data", "images", "sounds", "maps" and "avatars". By default it is "res" under the
+// application root; a command-line option may point it elsewhere.
+std::filesystem::path world_dir();
+void set_world_dir(const std::filesystem::path& folder);
+
+enum class Folder { data, images, sounds, maps, avatars };
+std::string_view folder_name(Folder folder);
+std::filesystem::path folder_path(Folder folder);
+// A file of a world folder by its bare name, e.g. file_path(Folder::images, "ohm.png").
+std::filesystem::path file_path(Folder folder, std::string_view name);
+// How a fault names a file: relative to the world folder, e.g. "data/book_01_02.json".
+std::string relative_name(Folder folder, std::string_view name);
+
+// Rooms and books are numbered 01 to 09; the player record tracks exactly these.
+inline constexpr int FIRST_NUMBER = 1;
+inline constexpr int LAST_NUMBER = 9;
+// Room and book numbers as the player record, the content files and the map names write them: "04".
+std::string two_digits(int number);
+// "04" for a number the record tracks, nothing for anything else ("4", "10", "00", "ab").
+std::optional<int> tracked_number(std::string_view two_digit_text);
+
+// The final exam is book "00" of room "00"; that room has no map, and its "room_00.json" is the final notice.
+inline constexpr std::string_view EXAM_ROOM = "00";
+inline constexpr std::string_view EXAM_BOOK = "00";
+
+// Files of the data folder.
+inline constexpr std::string_view MANUAL_FILE = "anleitung.json";
+inline constexpr std::string_view DIPLOMA_FILE = "diplom.json";
+std::string book_file(std::string_view room_nr, std::string_view book_nr);
+std::string quiz_file(std::string_view room_nr);
+std::string help_file(std::string_view room_nr, std::string_view book_nr);
+std::string info_file(std::string_view room_nr, std::string_view book_nr);
+// The hint shown when the player enters a map; the "map" of room "00" is the final notice.
+std::string map_hint_file(std::string_view map_name);
+std::string final_notice_file();
+
+// A book file's room and book number ("book_01_02.json" -> "01", "02"), nothing for other names.
+struct BookId {
+  std::string room_nr;
+  std::string book_nr;
+};
+std::optional<BookId> book_of_file(std::string_view file_name);
+
+// Maps: the town is the start; the rooms are "room_01" to "room_09", and a door into a room needs its key.
+inline constexpr std::string_view START_MAP = "city";
+inline constexpr std::string_view MAP_SUFFIX = ".json";
+std::string map_file(std::string_view map_name);
+std::string room_map(std::string_view room_nr);
+// The room whose key a door into `map_name` needs: "04" for "room_04"; nothing for the town and other maps.
+std::optional<std::string> room_of_map(std::string_view map_name);
+
+}  // namespace content
