@@ -1,24 +1,16 @@
-#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/main_window.hpp"
-#include "engine/sound.hpp"
+#include "app/command_line.hpp"
+#include "app/launch.hpp"
 
-using app::open_main_window;
-
-int main() {
-  try {
-    const auto window = open_main_window(false);
-    // The start screen shows before the sound output opens: finding the sound device (or learning that there
-    // is none) takes longer than drawing the screen, and nothing plays a sound before a game starts.
-    window->frame(0.0);
-    engine::audio::init(false);
-    window->run();
-  } catch (const std::exception& error) {
-    std::cerr << "Funkelwerk kann nicht starten: " << error.what() << '\n';
-    engine::audio::shutdown();
-    return 1;
+int main(int argc, char** argv) {
+  const std::string program_name = "funkelwerk";
+  const app::ParsedCommandLine parsed = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.request) {
+    std::cerr << program_name << ": " << parsed.error << "\nAlle Optionen zeigt: " << program_name << " --help\n";
+    return app::USAGE_ERROR_STATUS;
   }
-  engine::audio::shutdown();
-  return 0;
+  return app::run(*parsed.request, program_name);
 }

@@ -1,0 +1,138 @@
+#include "app/command_line.hpp"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+enum class Argument { none, folder, optional_folder };
+
+// How an option changes the request: its value (when it takes one) in, a German error out ("" for none).
+using Apply = std::string (*)(Request& request, const std::optional<std::string>& value);
+
+struct Option {
+  std::string_view name;
+  std::string_view alias;  // "" for none
+  Argument argument;
+  std::string_view description;  // German; "\n" starts a continuation line in the help text
+  Apply apply;
+};
+
+std::string choose_world(Request& request, const std::optional<std::string>& folder) {
+  if (!folder) return "";
+  if (request.world) return "Der Ordner der Welt ist zweimal angegeben; bitte nur einen nennen.";
+  request.world = std::filesystem::path(*folder);
+  return "";
+}
+
+// The options that run instead of the game stand first; the ones that adjust them follow.
+constexpr std::array OPTIONS{
+    Option{"--help", "-h", Argument::none, "Zeigt diese Hilfe.",
+           [](Request& request, const std::optional<std::string>&) {
+             request.action = Action::help;
+             return std::string();
+           }},
+    Option{"--world", "", Argument::folder,
+           "Spielt die Welt im ORDNER (aufgebaut wie „res“) statt der mitgelieferten.",
+           choose_world},
+};
+
+const Option* find_option(std::string_view name) {
+  const auto found = std::find_if(OPTIONS.begin(), OPTIONS.end(), [name](const Option& option) {
+    return option.name == name || (!option.alias.empty() && option.alias == name);
+  });
+  return found == OPTIONS.end() ? nullptr : &*found;
+}
+
+std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::string_view placeholder(Argument argument) {
+  switch (argument) {
+    case Argument::none: return "";
+    case Argument::folder: return "ORDNER";
+    case Argument::optional_folder: return "[ORDNER]";
+  }
+  return "";
+}
+
+bool looks_like_option(std::string_view argument) { return argument.starts_with("-"); }
+
+ParsedCommandLine failure(std::string message) { return ParsedCommandLine{std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
+  Request request;
+  bool help_wanted = false;
+  std::string_view chosen_action;  // the option that set the action, for the message when two are given
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string_view argument = arguments[index];
+    if (!looks_like_option(argument))
+      return failure("Unerwartetes Argument " + quoted(argument) + ": Optionen beginnen mit „--“.");
+    // "--world=DIR" is the same as "--world DIR".
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const Option* option = find_option(name);
+    if (option == nullptr) return failure("Unbekannte Option " + quoted(name) + ".");
+
+    std::optional<std::string> value;
+    if (equals != std::string_view::npos) {
+      if (option->argument == Argument::none) return failure(quoted(name) + " nimmt keinen Wert.");
+      value = std::string(argument.substr(equals + 1));
+    } else if (option->argument != Argument::none && index + 1 < arguments.size() &&
+               (option->argument == Argument::folder || !looks_like_option(arguments[index + 1]))) {
+      value = arguments[++index];
+    }
+    if (option->argument == Argument::folder && (!value || value->empty()))
+      return failure("Nach " + quoted(name) + " fehlt der Ordner.");
+    if (value && value->empty()) value.reset();
+
+    const Action before = request.action;
+    if (const std::string error = option->apply(request, value); !error.empty()) return failure(error);
+    if (request.action == Action::help) {
+      help_wanted = true;
+      request.action = before;
+    } else if (request.action != before) {
+      if (before != Action::play)
+        return failure("Die Optionen " + quoted(chosen_action) + " und " + quoted(option->name) +
+                       " lassen sich nicht verbinden.");
+      chosen_action = option->name;
+    }
+  }
+  // Help answers whatever else was asked, as long as every option was understood.
+  if (help_wanted) return ParsedCommandLine{Request{Action::help, std::nullopt}, ""};
+  return ParsedCommandLine{request, ""};
+}
+
+std::string usage_text(std::string_view program_name) {
+  std::size_t column = 0;
+  const auto head = [](const Option& option) {
+    std::string text(option.name);
+    if (!option.alias.empty()) text += ", " + std::string(option.alias);
+    if (option.argument != Argument::none) text += " " + std::string(placeholder(option.argument));
+    return text;
+  };
+  for (const Option& option : OPTIONS) column = std::max(column, head(option).size());
+  column += 4;
+
+  std::ostringstream text;
+  text << "Aufruf: " << program_name << " [OPTION …]\n\n"
+       << "Funkelwerk, ein Lernabenteuer. Ohne Option startet das Spiel mit der mitgelieferten Welt.\n\n"
+       << "Optionen:\n";
+  for (const Option& option : OPTIONS) {
+    const std::string first = "  " + head(option);
+    text << first << std::string(column + 2 - first.size(), ' ');
+    std::string_view description = option.description;
+    for (std::size_t line_end; (line_end = description.find('\n')) != std::string_view::npos;) {
+      text << description.substr(0, line_end) << '\n' << std::string(column + 2, ' ');
+      description.remove_prefix(line_end + 1);
+    }
+    text << description << '\n';
+  }
+  return text.str();
+}
+
+}  // namespace app

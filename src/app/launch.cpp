@@ -1,0 +1,59 @@
+#include "app/launch.hpp"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "app/main_window.hpp"
+#include "content/catalogue.hpp"
+#include "engine/sound.hpp"
+
+namespace app {
+
+namespace {
+
+int play_game() {
+  try {
+    const auto window = open_main_window(false);
+    // The start screen shows before the sound output opens: finding the sound device (or learning that there
+    // is none) takes longer than drawing the screen, and nothing plays a sound before a game starts.
+    window->frame(0.0);
+    engine::audio::init(false);
+    window->run();
+  } catch (const std::exception& error) {
+    std::cerr << "Funkelwerk kann nicht starten: " << error.what() << '\n';
+    engine::audio::shutdown();
+    return 1;
+  }
+  engine::audio::shutdown();
+  return 0;
+}
+
+// A world folder named on the command line must exist; the world itself is judged where it is read.
+bool choose_world(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::cerr << "Den Ordner „" << folder.string() << "“ gibt es nicht; bitte den Ordner der Welt angeben.\n";
+    return false;
+  }
+  content::set_world_dir(std::filesystem::absolute(folder, error));
+  return true;
+}
+
+}  // namespace
+
+int run(const Request& request, std::string_view program_name) {
+  if (request.action == Action::help) {
+    std::cout << usage_text(program_name);
+    return 0;
+  }
+  if (request.world && !choose_world(*request.world)) return USAGE_ERROR_STATUS;
+  switch (request.action) {
+    case Action::play: return play_game();
+    case Action::help: break;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using app::Action;
+using app::parse_command_line;
+using app::Request;
+
+namespace {
+
+Request asking(Action action, std::optional<std::filesystem::path> world = std::nullopt) {
+  Request request;
+  request.action = action;
+  request.world = std::move(world);
+  return request;
+}
+
+struct Accepted {
+  std::vector<std::string> arguments;
+  Request request;
+};
+
+// Each argument list and the request it must give.
+const std::vector<Accepted> ACCEPTED = {
+    {{}, asking(Action::play)},
+    {{"--world", "welt"}, asking(Action::play, "welt")},
+    {{"--world=welt"}, asking(Action::play, "welt")},
+    {{"--world", "-welt"}, asking(Action::play, "-welt")},
+    {{"--help"}, asking(Action::help)},
+    {{"-h"}, asking(Action::help)},
+    {{"--world", "welt", "--help"}, asking(Action::help)},
+};
+
+// Each argument list that must be refused, and a piece of the German message that says why.
+const std::vector<std::pair<std::vector<std::string>, std::string>> REFUSED = {
+    {{"--wrold", "welt"}, "Unbekannte Option „--wrold“"},
+    {{"--help", "--bunt"}, "Unbekannte Option „--bunt“"},
+    {{"welt"}, "Unerwartetes Argument „welt“"},
+    {{"--world"}, "Nach „--world“ fehlt der Ordner"},
+    {{"--world="}, "Nach „--world“ fehlt der Ordner"},
+    {{"--world", "a", "--world", "b"}, "zweimal"},
+    {{"--help=ja"}, "„--help“ nimmt keinen Wert"},
+};
+
+}  // namespace
+
+TEST(CommandLine, AcceptedArgumentListsGiveTheirRequest) {
+  for (const Accepted& accepted : ACCEPTED) {
+    const auto parsed = parse_command_line(accepted.arguments);
+    ASSERT_TRUE(parsed.request) << testing::PrintToString(accepted.arguments) << ": " << parsed.error;
+    EXPECT_EQ(*parsed.request, accepted.request) << testing::PrintToString(accepted.arguments);
+  }
+}
+
+TEST(CommandLine, RefusedArgumentListsSayWhyInGerman) {
+  for (const auto& [arguments, reason] : REFUSED) {
+    const auto parsed = parse_command_line(arguments);
+    EXPECT_FALSE(parsed.request) << testing::PrintToString(arguments);
+    EXPECT_NE(parsed.error.find(reason), std::string::npos) << testing::PrintToString(arguments) << ": " << parsed.error;
+  }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionWithItsArgument) {
+  const std::string text = app::usage_text("funkelwerk");
+  for (const char* line : {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " fehlt in:\n" << text;
+}
