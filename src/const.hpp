@@ -44,3 +44,9 @@ inline constexpr std::string_view ACCESS_SEQUENCE = "102117110";
 inline constexpr engine::Color ALMOND{239, 222, 205};
 inline constexpr engine::Color BUTTON_COLOR{100, 100, 100};
 inline constexpr engine::Color TEXT_COLOR{0, 0, 0};
+// The keyboard focus frame: a strong magenta, which no almond screen, grey button, card picture or game field
+// uses, drawn inside the focused widget's edge so that it never covers a neighbour. Design pixels, never thinner
+// than the minimum in window pixels.
+inline constexpr engine::Color FOCUS_COLOR{220, 0, 160};
+inline constexpr int FOCUS_FRAME_WIDTH = 4;
+inline constexpr int FOCUS_FRAME_MIN_PIXELS = 3;

@@ -33,6 +33,7 @@ inline constexpr int PAGE_UP = 75 | SCANCODE_MASK;
 inline constexpr int PAGE_DOWN = 78 | SCANCODE_MASK;
 inline constexpr int KP_ENTER = 88 | SCANCODE_MASK;
 // The keypad's digits (with Num Lock off, 2, 4, 6 and 8 are its arrows) and its Space key.
+inline constexpr int KP_1 = 89 | SCANCODE_MASK;
 inline constexpr int KP_2 = 90 | SCANCODE_MASK;
 inline constexpr int KP_4 = 92 | SCANCODE_MASK;
 inline constexpr int KP_6 = 94 | SCANCODE_MASK;

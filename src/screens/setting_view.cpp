@@ -149,6 +149,9 @@ void SettingView::on_key_press(int key, int /*modifiers*/) {
   if (key == engine::key::ESCAPE) {
     window().show_view(menu);
   } else if (key == engine::key::RETURN || key == engine::key::KP_ENTER) {
+    // Tab may have moved the focus since the last click: Enter applies the field that has it.
+    if (input_scale->focused()) active_input = input_scale;
+    if (input_volume->focused()) active_input = input_volume;
     apply_active_input();
   }
 }
@@ -167,17 +170,19 @@ void SettingView::dispatch(const engine::Event& event) {
     manager.on_event(event);
     return;
   }
-  if (event.type == engine::EventType::MouseRelease) click_x_ = event.x;
   widgets::ScreenView::dispatch(event);
 }
 
-void SettingView::on_click(const widgets::ClickEvent& /*event*/) {
-  // The index follows from where the click is: with buttons of 40 on a grid of 50 it is the button's place.
-  const int index = static_cast<int>((click_x_ - static_cast<float>(gd.scale(AVATAR_ROW_X))) /
-                                     static_cast<float>(gd.scale(AVATAR_STEP)));
-  if (index < 0 || index >= static_cast<int>(avatars.size())) return;
-  gd.set_avatar(avatars[static_cast<std::size_t>(index)]);
+void SettingView::on_click(const widgets::ClickEvent& event) {
+  // Each avatar button is named after its sheet, whether the mouse or the keyboard pressed it.
+  if (event.source == nullptr) return;
+  const std::string chosen = event.source->label_text();
+  if (std::find(avatars.begin(), avatars.end(), chosen) == avatars.end()) return;
+  gd.set_avatar(chosen);
   create_ui();
+  // Taken with the keys, the rebuilt row keeps the focus on the avatar, so that the arrows go on from there.
+  widgets::Widget* button = manager.find_by_label(chosen);
+  if (button != nullptr && manager.focus().frame_shown()) manager.focus().focus(button);
 }
 
 void SettingView::apply_active_input() {

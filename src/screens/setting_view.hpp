@@ -48,7 +48,6 @@ class SettingView : public widgets::ScreenView {
   void apply_volume(int percent);
   void activate(const std::shared_ptr<widgets::InputText>& field);
 
-  float click_x_ = 0;  // where the last mouse button was released: a click happens there
   int built_width_ = 0;
   int built_height_ = 0;
 };

@@ -163,7 +163,13 @@ void Frage::check_answer(const std::string& answer) {
 
 void Frage::on_ok(const MessageBoxEvent& /*event*/) {
   msg_active = false;
-  if ((correct || exit_task) && callback) callback();
+  if ((correct || exit_task) && callback) {
+    callback();
+  } else if (input_answer) {
+    // The next try starts in the field, with the old answer marked so that typing replaces it.
+    input_answer->set_focus(true);
+    input_answer->select_all();
+  }
 }
 
 std::optional<double> Frage::expected_value(std::string& error) const {

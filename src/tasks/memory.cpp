@@ -29,6 +29,7 @@ Memory::Memory(const content::Json& entry) : Task(entry), karten(read_cards(entr
 
 void Memory::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
   Task::create_ui(ui_manager, std::move(end_of_task));
+  manager->focus().set_space_presses(false);  // Space goes on after two cards; Enter turns the focused one
   aufgabe_text.show(*manager, aufgabe);
   engine::rng().shuffle(karten);
   back_ = pictures_.cut("back.png", BACK_CUT, PLAIN_BACK);

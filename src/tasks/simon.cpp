@@ -1,6 +1,7 @@
 #include "tasks/simon.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <set>
 #include <string>
@@ -51,6 +52,17 @@ engine::Sound load_tone(const std::string& file_name) {
   return tone;
 }
 
+// The keys 1 to 4, on the main row or the keypad, press the fields in reading order: top left, top right,
+// bottom left, bottom right; the result is a card index.
+std::optional<int> field_of_key(int key) {
+  constexpr std::array<int, 4> READING_ORDER{1, 3, 0, 2};
+  int number = 0;
+  if (key >= engine::key::NUM_1 && key < engine::key::NUM_1 + 4) number = key - engine::key::NUM_0;
+  if (key >= engine::key::KP_1 && key < engine::key::KP_1 + 4) number = key - engine::key::KP_1 + 1;
+  if (number == 0) return std::nullopt;
+  return READING_ORDER[static_cast<std::size_t>(number - 1)];
+}
+
 }  // namespace
 
 Simon::Simon(const content::Json& entry) : Task(entry) {
@@ -66,6 +78,7 @@ Simon::Simon(const content::Json& entry) : Task(entry) {
 
 void Simon::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
   Task::create_ui(ui_manager, std::move(end_of_task));
+  manager->focus().set_space_presses(false);  // Space starts a game; Enter presses the focused field
   // The statement stays until the first game has ended.
   aufgabe_text.show(*manager, aufgabe);
 
@@ -211,6 +224,10 @@ void Simon::on_simon_click(const widgets::ClickEvent& event) {
 
 void Simon::on_key_press(int key, int modifiers) {
   Task::on_key_press(key, modifiers);
+  if (const std::optional<int> index = field_of_key(key)) {
+    on_simon_click(widgets::ClickEvent{karten[static_cast<std::size_t>(*index)].button.get()});
+    return;
+  }
   if (state != State::start || (key != engine::key::SPACE && key != engine::key::KP_SPACE)) return;
   spiel.clear();
   level = START_LEVEL;

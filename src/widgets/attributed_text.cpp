@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "store/game.hpp"
 #include "widgets/markup.hpp"
+#include "widgets/text_placement.hpp"
+#include "widgets/ui_manager.hpp"
 
 using store::gd;
 
@@ -16,6 +19,12 @@ namespace {
 
 // Three line breaks between items: each item starts a paragraph of its own, with two empty lines before it.
 constexpr std::string_view ITEM_SEPARATOR = "\n\n\n";
+
+constexpr engine::Color SCROLL_TRACK_COLOR{205, 190, 175};
+constexpr engine::Color SCROLL_THUMB_COLOR{100, 100, 100};
+// Design pixels: the bar's width and its distance from the text.
+constexpr int SCROLL_BAR_WIDTH = 3;
+constexpr int SCROLL_BAR_GAP = 1;
 
 std::string join_items(const std::vector<std::string>& items) {
   std::string joined;
@@ -96,16 +105,55 @@ bool AttributedText::on_event(const engine::Event& event) {
   if (event.type == engine::EventType::MouseScroll && rect().contains(event.x, event.y)) {
     // A wheel turned away from the user (dy > 0) moves the view back towards the beginning.
     const int step = static_cast<int>(std::lround(event.dy * static_cast<float>(scroll_speed)));
-    scroll_offset_ = std::clamp(scroll_offset_ - step, 0, max_scroll_offset());
-    request_render();
+    scroll_to(scroll_offset_ - step);
   }
+  if (event.type == engine::EventType::KeyPress && max_scroll_offset() > 0 && on_scroll_key(event.key)) return true;
   widgets::Widget::on_event(event);
   return false;
+}
+
+bool AttributedText::on_scroll_key(int key) {
+  const int line = static_cast<int>(std::lround(gd.scale(FONT_SIZE) * PIXELS_PER_POINT));
+  // A page keeps one line of the old view in sight, so that the reader finds the place again.
+  const int page = std::max(line, static_cast<int>(rect().h) - line);
+  // The arrows belong to the focus wherever there is something to focus.
+  const bool arrows_free = arrows_scroll && (manager() == nullptr || manager()->focus().targets().empty());
+  switch (key) {
+    case engine::key::PAGE_DOWN: scroll_to(scroll_offset_ + page); return true;
+    case engine::key::PAGE_UP: scroll_to(scroll_offset_ - page); return true;
+    case engine::key::DOWN:
+      if (!arrows_free) return false;
+      scroll_to(scroll_offset_ + line);
+      return true;
+    case engine::key::UP:
+      if (!arrows_free) return false;
+      scroll_to(scroll_offset_ - line);
+      return true;
+    default: return false;
+  }
+}
+
+void AttributedText::scroll_to(int offset) {
+  scroll_offset_ = std::clamp(offset, 0, max_scroll_offset());
+  request_render();
 }
 
 void AttributedText::do_draw(engine::Renderer& renderer) {
   // Only the part of the text inside the rectangle is ever drawn, top-aligned.
   layout.draw(renderer, scroll_offset_, rect());
+  if (max_scroll_offset() > 0) draw_scroll_bar(renderer);
+}
+
+void AttributedText::draw_scroll_bar(engine::Renderer& renderer) const {
+  const engine::FRect& r = rect();
+  const auto width = static_cast<float>(std::max(2, gd.scale(SCROLL_BAR_WIDTH)));
+  const engine::FRect track{r.right() + static_cast<float>(gd.scale(SCROLL_BAR_GAP)), r.y, width, r.h};
+  renderer.fill_rect(track, SCROLL_TRACK_COLOR);
+  const auto content = static_cast<float>(layout.content_height());
+  const float thumb_height = std::max(width * 2, r.h * r.h / content);
+  const float thumb_top = r.top() - (r.h - thumb_height) * static_cast<float>(scroll_offset_) /
+                                        static_cast<float>(max_scroll_offset());
+  renderer.fill_rect({track.x, thumb_top - thumb_height, width, thumb_height}, SCROLL_THUMB_COLOR);
 }
 
 }  // namespace widgets

@@ -10,9 +10,11 @@
 
 namespace widgets {
 
-// A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel.
+// A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel,
+// Page Up and Page Down, and (where the screen lets them) the Up and Down keys while nothing takes the focus.
 // The tags <h1> <h2> <b> <i> <np> <center> (each with its closing tag), <player> and the caller's placeholders
-// are converted to style directives once, at construction; no background or border of its own.
+// are converted to style directives once, at construction; no background or border of its own. A text longer
+// than its rectangle shows a thin scroll bar just right of it: how much there is, and where the view is.
 class AttributedText : public widgets::Widget {
  public:
   // x, y: lower-left corner; all values in window pixels, already scaled by the caller. Each item of `items`
@@ -23,8 +25,8 @@ class AttributedText : public widgets::Widget {
   // Converts the tags in `text` to directives, at the current player's scale.
   void prepare_text();
 
-  // Wheel events inside the rectangle scroll; every event is reported as not handled, so a wheel event also
-  // reaches the widgets below.
+  // Wheel events inside the rectangle scroll; they are reported as not handled, so a wheel event also reaches
+  // the widgets below. The scrolling keys are handled while the text runs past its rectangle.
   bool on_event(const engine::Event& event) override;
 
   // For a text that lies on one colour (a screen's background): it is then copied instead of blended.
@@ -37,6 +39,8 @@ class AttributedText : public widgets::Widget {
   TextVariables variables;
   std::string text;
   std::vector<engine::RichParagraph> doc;
+  // Whether Up and Down scroll too, on a screen that gives them no other meaning and has nothing to focus.
+  bool arrows_scroll = false;
   // Pixels per wheel step, the same at every scale.
   int scroll_speed = FONT_SIZE;
   engine::RichTextLayout layout;
@@ -47,6 +51,9 @@ class AttributedText : public widgets::Widget {
  private:
   // Runs the conversion on `text` and decodes the result (for the member initialisation order).
   std::vector<engine::RichParagraph> decode_prepared_text();
+  bool on_scroll_key(int key);
+  void scroll_to(int offset);
+  void draw_scroll_bar(engine::Renderer& renderer) const;
 
   int scroll_offset_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "widgets/button.hpp"
 
+#include "widgets/ui_manager.hpp"
+
 namespace widgets {
 
 bool Button::on_event(const engine::Event& event) {
@@ -12,6 +14,7 @@ bool Button::on_event(const engine::Event& event) {
     case engine::EventType::MousePress:
       if (inside && event.button == engine::MOUSE_LEFT) {
         set_state(true, true);
+        if (UIManager* owner = manager(); owner != nullptr && focusable()) owner->focus().focus(this);
         return true;
       }
       break;
@@ -25,6 +28,12 @@ bool Button::on_event(const engine::Event& event) {
     default: break;
   }
   return offer_to_children(event);
+}
+
+bool Button::activate() {
+  if (!on_click) return false;
+  click();
+  return true;
 }
 
 void Button::set_state(bool hovered, bool pressed) {

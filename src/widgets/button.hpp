@@ -11,7 +11,8 @@ struct ClickEvent {
 };
 
 // What every button shares: hover and pressed state from the mouse, and a click when the left button is
-// released inside after it was pressed inside.
+// released inside after it was pressed inside. A button with a click handler takes the keyboard focus (a mouse
+// press gives it too), and Enter on it clicks it.
 class Button : public Widget {
  public:
   std::function<void(const ClickEvent&)> on_click;
@@ -19,6 +20,8 @@ class Button : public Widget {
   bool hovered() const { return hovered_; }
   bool pressed() const { return pressed_; }
   bool on_event(const engine::Event& event) override;
+  bool focusable() const override { return static_cast<bool>(on_click); }
+  bool activate() override;
 
  protected:
   using Widget::Widget;

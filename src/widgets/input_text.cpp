@@ -7,9 +7,13 @@
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "widgets/text_placement.hpp"
+#include "widgets/ui_manager.hpp"
 
 namespace widgets {
 namespace {
+
+// The marked text's ground: a light blue that keeps black text readable.
+constexpr engine::Color SELECTION_COLOR{170, 200, 255};
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -35,14 +39,41 @@ InputText::InputText(engine::FRect rect, double font_size, engine::Color text_co
 
 void InputText::set_text(const std::string& text) {
   text_ = printable(text);
+  all_selected_ = false;
   caret_ = std::string::npos;  // clamped to the end by refresh
   refresh();
 }
 
 void InputText::set_focus(bool focused) {
+  if (UIManager* owner = manager()) {
+    if (focused) {
+      owner->focus().focus(this);
+    } else if (owner->focus().current() == this) {
+      owner->focus().focus(nullptr);
+    }
+  }
+  on_focus_change(focused);
+}
+
+void InputText::on_focus_change(bool focused) {
+  if (!focused) all_selected_ = false;
   if (focused == focused_) return;
   focused_ = focused;
   request_render();
+}
+
+void InputText::select_all() {
+  all_selected_ = true;
+  move_caret(caret_x_.size() - 1);
+}
+
+bool InputText::erase_selection() {
+  if (!all_selected()) return false;
+  all_selected_ = false;
+  text_.clear();
+  caret_ = 0;
+  refresh();
+  return true;
 }
 
 bool InputText::on_event(const engine::Event& event) {
@@ -50,6 +81,7 @@ bool InputText::on_event(const engine::Event& event) {
     case engine::EventType::MousePress:
       if (rect().contains(event.x, event.y)) {
         set_focus(true);
+        all_selected_ = false;
         place_caret_at(event.x);
         return true;
       }
@@ -57,6 +89,7 @@ bool InputText::on_event(const engine::Event& event) {
       return false;
     case engine::EventType::TextInput:
       if (!focused_) return false;
+      if (!printable(event.text).empty()) erase_selection();
       insert(event.text);
       return true;
     case engine::EventType::KeyPress:
@@ -72,6 +105,9 @@ void InputText::notice_press(const engine::Event& event) {
 
 bool InputText::on_key(int key, int modifiers) {
   const std::size_t length = caret_x_.size() - 1;
+  if ((key == engine::key::BACKSPACE || key == engine::key::DELETE) && erase_selection()) return true;
+  // Any other key that moves the caret ends the selection; a key that types replaces it when its text arrives.
+  if (!produces_text(key, modifiers)) all_selected_ = false;
   switch (key) {
     case engine::key::BACKSPACE:
       if (caret_ > 0) {
@@ -156,6 +192,10 @@ void InputText::do_draw(engine::Renderer& renderer) {
   if (background_.a > 0) renderer.fill_rect(rect(), background_);
   const engine::FRect box = text_box();
   const engine::FRect line = place_line(box, static_cast<int>(box.w), line_height_, engine::Align::Left);
+  if (focused_ && all_selected()) {
+    const float width = std::min(static_cast<float>(caret_x_.back() - scroll_), box.w);
+    renderer.fill_rect({line.x, line.y, std::max(0.0f, width), line.h}, SELECTION_COLOR);
+  }
   const int shown = std::min(texture_.width() - scroll_, static_cast<int>(box.w));
   if (shown > 0) {
     const engine::Texture part = texture_.region({scroll_, 0, shown, texture_.height()});

@@ -15,7 +15,8 @@ namespace widgets {
 // characters), Backspace, Delete, Left, Right, Home and End, and the key presses of printable characters, which
 // arrive again as typed text; everything else, Enter included, is left to the screen. A text longer than the
 // field scrolls so that the caret stays visible. The caret is drawn steadily, without blinking, so that a
-// screen looks the same in every frame (and in every screenshot).
+// screen looks the same in every frame (and in every screenshot). The field takes part in the screen's keyboard
+// focus; select_all() marks the whole text, which the next typed text or Backspace then replaces.
 class InputText : public Widget {
  public:
   InputText(engine::FRect rect, double font_size, engine::Color text_color = engine::BLACK,
@@ -25,12 +26,17 @@ class InputText : public Widget {
   // Replaces the text (repaired to valid UTF-8, line breaks dropped) and puts the caret at its end.
   void set_text(const std::string& text);
   bool focused() const { return focused_; }
+  // Gives the field the keyboard focus of its screen (or takes it away).
   void set_focus(bool focused);
+  void select_all();
+  bool all_selected() const { return all_selected_ && !text_.empty(); }
   // The caret position in characters (code points) from the start.
   std::size_t caret() const { return caret_; }
 
   bool on_event(const engine::Event& event) override;
   void notice_press(const engine::Event& event) override;
+  bool focusable() const override { return true; }
+  void on_focus_change(bool focused) override;
 
  protected:
   void do_draw(engine::Renderer& renderer) override;
@@ -38,6 +44,8 @@ class InputText : public Widget {
  private:
   bool on_key(int key, int modifiers);
   void insert(const std::string& typed);
+  // Takes the selected text away; whether there was any.
+  bool erase_selection();
   void erase_at(std::size_t position);
   void move_caret(std::size_t position);
   void place_caret_at(float x);
@@ -49,6 +57,7 @@ class InputText : public Widget {
   std::string text_;
   std::size_t caret_ = 0;
   bool focused_ = false;
+  bool all_selected_ = false;
   engine::TextStyle style_;
   engine::Color background_;
   engine::Texture texture_;

@@ -1,5 +1,7 @@
 #include "widgets/message_box.hpp"
 
+#include <algorithm>
+
 #include "const.hpp"
 #include "engine/keys.hpp"
 #include "engine/window.hpp"
@@ -29,6 +31,11 @@ engine::FRect window_area() {
   return {0, 0, static_cast<float>(gd.scale(SCREEN_WIDTH)), static_cast<float>(gd.scale(SCREEN_HEIGHT))};
 }
 
+bool presses_button(int key) {
+  return key == engine::key::RETURN || key == engine::key::KP_ENTER || key == engine::key::SPACE ||
+         key == engine::key::KP_SPACE;
+}
+
 }  // namespace
 
 MessageBox::MessageBox(const std::string& msg, const std::vector<std::string>& buttons, Callback callback)
@@ -49,6 +56,7 @@ MessageBox::MessageBox(const std::string& msg, const std::vector<std::string>& b
   for (const std::string& label : buttons) {
     auto button = widgets::make_standard_button(label, {0, 0, 0, b}, gd.scale(FONT_SIZE));
     button->on_click = [this](const widgets::ClickEvent& click) { on_ok(click); };
+    buttons_.push_back(button);
     row->add(std::move(button));
   }
 
@@ -65,6 +73,13 @@ MessageBox::MessageBox(const std::string& msg, const std::vector<std::string>& b
 bool MessageBox::on_event(const engine::Event& event) {
   if (event.type == engine::EventType::KeyPress && event.key == engine::key::ESCAPE) {
     on_ok(event);
+    return true;
+  }
+  if (event.type == engine::EventType::KeyPress && presses_button(event.key) && !buttons_.empty()) {
+    const widgets::UIManager* owner = manager();
+    widgets::Widget* focused = owner != nullptr ? owner->focus().current() : nullptr;
+    const bool mine = std::any_of(buttons_.begin(), buttons_.end(), [&](const auto& b) { return b.get() == focused; });
+    (mine ? focused : buttons_.front().get())->activate();
     return true;
   }
   if (offer_to_children(event)) return true;

@@ -17,7 +17,8 @@ namespace widgets {
 using MessageBoxEvent = std::variant<widgets::ClickEvent, engine::Event>;
 
 // A short plain-text message in a grey, framed box centred in the window, with buttons below it. Any button or
-// Escape removes the box from where it was added and then calls the callback. Mouse presses, releases and wheel
+// Escape removes the box from where it was added and then calls the callback. While it is shown, the keyboard
+// focus stays among its buttons (the first has it), and Enter or Space presses the focused one. Mouse presses, releases and wheel
 // turns on the framed box end there, so nothing beneath it can be clicked through it.
 class MessageBox : public widgets::AnchorLayout {
  public:
@@ -26,6 +27,7 @@ class MessageBox : public widgets::AnchorLayout {
   explicit MessageBox(const std::string& msg, const std::vector<std::string>& buttons = {"Ok"}, Callback callback = {});
 
   bool on_event(const engine::Event& event) override;
+  bool modal() const override { return true; }
   // Takes the box away first, so the callback never finds it, then calls the callback with `event`.
   void on_ok(const MessageBoxEvent& event);
 
@@ -40,6 +42,7 @@ class MessageBox : public widgets::AnchorLayout {
   Callback callback_;
   widgets::WidgetPtr box_;
   widgets::WidgetPtr frame_;
+  std::vector<widgets::WidgetPtr> buttons_;
 };
 
 }  // namespace widgets

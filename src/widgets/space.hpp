@@ -14,6 +14,8 @@ class Space : public Wrapper {
   explicit Space(engine::FRect rect, std::optional<engine::Color> background = std::nullopt);
   Space(WidgetPtr child, std::optional<engine::Color> background, float margin = 0);
 
+  bool opaque() const override { return background_ && background_->a == 255; }
+
  protected:
   void do_draw(engine::Renderer& renderer) override;
 

@@ -31,11 +31,13 @@ void UIManager::remove(const Widget* widget) {
 void UIManager::clear() {
   for (const WidgetPtr& widget : widgets_) widget->owner_ = nullptr;
   widgets_.clear();
+  focus_.reset();
   trigger_render();
 }
 
 void UIManager::draw(engine::Renderer& renderer) {
   for (const WidgetPtr& widget : widgets_) widget->draw(renderer);
+  focus_.draw(renderer);
   render_requested_ = false;
 }
 
@@ -44,6 +46,7 @@ bool UIManager::on_event(const engine::Event& event) {
   // Handlers may add, remove or clear widgets: walk a snapshot and skip what has left the manager meanwhile.
   const std::vector<WidgetPtr> snapshot = widgets_;
   if (event.type == engine::EventType::MousePress) {
+    focus_.on_event(event);
     for (const WidgetPtr& widget : snapshot) {
       if (widget->owner_ == this) widget->notice_press(event);
     }
@@ -52,7 +55,7 @@ bool UIManager::on_event(const engine::Event& event) {
     if ((*it)->owner_ != this) continue;
     if ((*it)->on_event(event)) return true;
   }
-  return false;
+  return event.type == engine::EventType::KeyPress && focus_.on_event(event);
 }
 
 namespace {

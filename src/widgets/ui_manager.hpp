@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "widgets/focus_ring.hpp"
 #include "widgets/widget.hpp"
 
 namespace widgets {
 
 // The widgets of one screen, in add order: later ones are drawn on top and offered events first. A disabled
-// manager still draws but takes no events.
+// manager still draws but takes no events. Key presses that no widget takes go to the screen's focus ring, which
+// draws its frame above every widget.
 class UIManager {
  public:
   UIManager() = default;
@@ -31,6 +33,8 @@ class UIManager {
   // Offers an event to the widgets, topmost first; returns whether one handled it. Disabled: false.
   bool on_event(const engine::Event& event);
   void trigger_render() { render_requested_ = true; }
+  FocusRing& focus() { return focus_; }
+  const FocusRing& focus() const { return focus_; }
   bool render_requested() const { return render_requested_; }
 
   // Every widget, depth first in drawing order, that matches (for tests and tools).
@@ -42,6 +46,7 @@ class UIManager {
   std::vector<WidgetPtr> widgets_;
   bool enabled_ = false;
   bool render_requested_ = false;
+  FocusRing focus_{*this};
 };
 
 }  // namespace widgets

@@ -48,6 +48,17 @@ class Widget : public std::enable_shared_from_this<Widget> {
   // The default passes it on to the children.
   virtual void notice_press(const engine::Event& event);
 
+  // Keyboard focus (see FocusRing): whether the widget can take it now, and the news that it gained or lost it.
+  virtual bool focusable() const { return false; }
+  virtual void on_focus_change(bool /*focused*/) {}
+  // Pressed from the keyboard as a click would press it; whether it did anything (a text field leaves Enter to
+  // its screen).
+  virtual bool activate() { return false; }
+  // While it is shown, only the widgets inside it take the keyboard focus (a message box).
+  virtual bool modal() const { return false; }
+  // Hides what lies beneath it, so that nothing under it takes the keyboard focus.
+  virtual bool opaque() const { return false; }
+
  protected:
   virtual void do_draw(engine::Renderer& /*renderer*/) {}
   bool offer_to_children(const engine::Event& event);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/event.hpp"
+#include "engine/geometry.hpp"
+
+namespace engine {
+class Renderer;
+}
+
+namespace widgets {
+
+class UIManager;
+class Widget;
+
+// The keyboard focus of one screen's widgets. Tab and Shift+Tab go through the widgets that can take the focus in
+// the order they were added, the arrow keys to the nearest one in their direction; Enter (and Space, unless the
+// screen gives Space a meaning of its own) presses the focused widget as a click would. Only the widgets of the
+// topmost modal widget (a message box) take part while one is shown, and a widget hidden under an opaque one
+// takes no part at all.
+//
+// The frame around the focused widget shows while the learner works with the keys and hides on a mouse press, so
+// that a mouse user sees the screens as before; what has the focus stays the same either way.
+class FocusRing {
+ public:
+  explicit FocusRing(const UIManager& manager) : manager_(manager) {}
+
+  // The focused widget while it is still on screen; null otherwise.
+  Widget* current() const;
+  // Moves the focus to `widget` (null: nowhere) and tells the old and the new one.
+  void focus(Widget* widget);
+  // Every widget that the keys can reach now, in Tab order.
+  std::vector<Widget*> targets() const;
+
+  // Whether Space presses the focused widget; screens whose Space has a meaning of its own turn it off.
+  void set_space_presses(bool presses) { space_presses_ = presses; }
+  // Back to a fresh screen's state: nothing focused, Space presses.
+  void reset();
+
+  // Key presses that no widget took, and mouse presses; whether the ring used the event.
+  bool on_event(const engine::Event& event);
+  // The frame around the focused widget, when it shows.
+  void draw(engine::Renderer& renderer);
+  bool frame_shown() const { return frame_shown_ && current() != nullptr; }
+
+ private:
+  bool move_in_order(int step);
+  bool move_towards(int dx, int dy);
+  // The topmost modal widget, or null.
+  const Widget* modal_scope() const;
+  // A modal widget's first target takes the focus from anything outside it.
+  void enter_modal_scope();
+
+  const UIManager& manager_;
+  std::weak_ptr<Widget> current_;
+  // Where the focus was last: arrows go on from there after the focused widget has left the screen.
+  std::optional<engine::FRect> last_rect_;
+  bool space_presses_ = true;
+  bool frame_shown_ = false;
+};
+
+}  // namespace widgets

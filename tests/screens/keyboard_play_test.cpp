@@ -1,0 +1,346 @@
+// Every screen played with the keys alone, as a learner without a mouse would: the start screen, the menu and the
+// settings, a book's media and answer field, the message box, and the four games.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/keys.hpp"
+#include "harness/harness.hpp"
+#include "harness/task_host_view.hpp"
+#include "screens/book_view.hpp"
+#include "screens/books_fixture.hpp"
+#include "screens/game_view.hpp"
+#include "screens/image_view.hpp"
+#include "screens/menu_fixture.hpp"
+#include "screens/menu_view.hpp"
+#include "screens/setting_view.hpp"
+#include "screens/start_view.hpp"
+#include "screens/world_fixture.hpp"
+#include "store/game.hpp"
+#include "tasks/card_game_support.hpp"
+#include "tasks/frage.hpp"
+#include "tasks/memory.hpp"
+#include "tasks/puzzle.hpp"
+#include "tasks/simon.hpp"
+#include "tasks/simonwords_sounds.hpp"
+#include "tasks/wortsuche.hpp"
+#include "widgets/input_text.hpp"
+#include "widgets/message_box.hpp"
+#include "widgets/screen_view.hpp"
+
+using store::gd;
+
+namespace {
+
+using namespace testing_support;
+namespace key = engine::key;
+using Json = nlohmann::ordered_json;
+
+const widgets::Widget* focused(const Harness& harness) {
+  const auto* screen = harness.view_as<widgets::ScreenView>();
+  return screen != nullptr ? const_cast<widgets::ScreenView*>(screen)->ui().focus().current() : nullptr;
+}
+
+std::string focused_label(const Harness& harness) {
+  const widgets::Widget* widget = focused(harness);
+  return widget != nullptr ? widget->label_text() : "";
+}
+
+// Tab until the widget showing `label` has the focus; false after a round of fifty.
+bool tab_to(Harness& harness, const std::string& label) {
+  for (int i = 0; i < 50 && focused_label(harness) != label; ++i) harness.tap(key::TAB);
+  return focused_label(harness) == label;
+}
+
+float centre_x(const widgets::Widget& w) { return w.rect().x + w.rect().w / 2; }
+float centre_y(const widgets::Widget& w) { return w.rect().y + w.rect().h / 2; }
+
+// Arrow keys only, always towards the target: sideways while it lies in another column, then up or down.
+bool arrow_to(Harness& harness, const widgets::Widget& target) {
+  for (int i = 0; i < 80; ++i) {
+    const widgets::Widget* now = focused(harness);
+    if (now == &target) return true;
+    if (now == nullptr) {
+      harness.tap(key::DOWN);
+      continue;
+    }
+    const float dx = centre_x(target) - centre_x(*now);
+    const float dy = centre_y(target) - centre_y(*now);
+    if (std::abs(dx) > now->rect().w / 2) {
+      harness.tap(dx > 0 ? key::RIGHT : key::LEFT);
+    } else {
+      harness.tap(dy > 0 ? key::UP : key::DOWN);
+    }
+  }
+  return focused(harness) == &target;
+}
+
+// --- Start screen, menu, settings -------------------------------------------------------------------------------
+
+class KeyboardStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Anna", "Ben"}) write_player(harness, name, "{}");
+    harness.window().start_view->setup();
+    harness.window().show_view(harness.window().start_view);
+    finish_loading(harness);
+  }
+  Harness harness{world_root()};
+};
+
+TEST_F(KeyboardStart, AnExistingPlayerIsPickedWithTheArrowsAndEnter) {
+  harness.tap(key::DOWN);
+  EXPECT_EQ(focused_label(harness), "Ben") << "the player button below the name field";
+  harness.tap(key::LEFT);
+  EXPECT_EQ(focused_label(harness), "Anna");
+  harness.tap(key::RETURN);
+  EXPECT_EQ(harness.view(), harness.window().game_view.get());
+  EXPECT_EQ(gd.player_name, "Anna");
+}
+
+TEST_F(KeyboardStart, TheNameFieldKeepsItsKeysAndTakesANewPlayerAfterTabbingBack) {
+  harness.tap(key::TAB);
+  EXPECT_EQ(focused_label(harness), "Anna");
+  harness.tap(key::TAB, engine::mod::SHIFT);
+  ASSERT_NE(harness.window().start_view->input_text.get(), nullptr);
+  EXPECT_EQ(focused(harness), harness.window().start_view->input_text.get());
+  harness.type("Clar");
+  harness.tap(key::from_char('a'));
+  harness.type("a");
+  harness.tap(key::LEFT);  // the caret moves inside the field instead of the focus leaving it
+  EXPECT_EQ(focused(harness), harness.window().start_view->input_text.get());
+  harness.tap(key::RETURN);
+  EXPECT_EQ(harness.view(), harness.window().game_view.get());
+  EXPECT_EQ(gd.player_name, "Clara");
+}
+
+TEST(KeyboardDelete, APlayerIsDeletedWithTabAndEnter) {
+  Harness harness{world_root()};
+  for (const char* name : {"Anna", "Ben"}) write_player(harness, name, "{}");
+  harness.window().start_view->setup();
+  harness.window().show_view(harness.window().start_view);
+  ASSERT_TRUE(tab_to(harness, "Einen Spieler löschen..."));
+  harness.tap(key::RETURN);
+  harness.tap(key::RIGHT);  // nothing focused yet: the first player
+  harness.tap(key::RIGHT);
+  ASSERT_EQ(focused_label(harness), "Ben");
+  harness.tap(key::RETURN);
+  EXPECT_FALSE(std::filesystem::exists(harness.player_file("Ben")));
+  EXPECT_TRUE(std::filesystem::exists(harness.player_file("Anna")));
+}
+
+class KeyboardMenu : public MenuGame {};
+
+TEST_F(KeyboardMenu, TheMenuAndTheSettingsAreWorkedWithTheKeys) {
+  start_as("Lena", R"({"avatar": "cat.png", "volume": 100})");
+  ASSERT_NE(open_menu(key::from_char('m')), nullptr);
+  harness.tap(key::DOWN);
+  EXPECT_EQ(focused_label(harness), "Zurück zum Spiel");
+  harness.tap(key::DOWN);
+  EXPECT_EQ(focused_label(harness), "Einstellungen");
+  harness.tap(key::RETURN);
+  auto* settings = harness.view_as<screens::SettingView>();
+  ASSERT_NE(settings, nullptr);
+
+  // Tab to the volume field; typing replaces nothing by itself, so the old value is erased first.
+  harness.tap(key::TAB);
+  ASSERT_EQ(focused(harness), settings->input_volume.get());
+  for (int i = 0; i < 3; ++i) harness.tap(key::BACKSPACE);
+  harness.type("40");
+  harness.tap(key::RETURN);
+  EXPECT_EQ(gd.get_volume(), 40);
+
+  // Tab reaches the avatars; the arrows choose among them and Enter takes one.
+  ASSERT_TRUE(tab_to(harness, "cat.png"));
+  harness.tap(key::RIGHT);
+  EXPECT_EQ(focused_label(harness), "dog.png");
+  harness.tap(key::RETURN);
+  EXPECT_EQ(gd.get_avatar(), "dog.png");
+  EXPECT_EQ(focused_label(harness), "dog.png") << "the rebuilt row keeps the focus on the avatar";
+  harness.tap(key::RIGHT);
+  harness.tap(key::RETURN);
+  EXPECT_EQ(gd.get_avatar(), "fox.png");
+
+  harness.tap(key::ESCAPE);
+  ASSERT_NE(harness.view_as<screens::MenuView>(), nullptr);
+  harness.tap(key::UP);
+  ASSERT_EQ(focused_label(harness), "Zurück zum Spiel");
+  harness.tap(key::RETURN);
+  EXPECT_EQ(harness.view(), harness.window().game_view.get());
+}
+
+// --- A book and the message box ---------------------------------------------------------------------------------
+
+TEST(KeyboardBook, TabAndEnterOpenAMediaButtonAndAnswerAQuestion) {
+  Harness harness{books_root()};
+  start_game_as(harness, "Lena");
+  auto book = std::make_shared<screens::BookView>("01", "01");
+  harness.window().show_view(book);
+  ASSERT_TRUE(tab_to(harness, "Bild ansehen"));
+  harness.tap(key::RETURN);
+  ASSERT_NE(harness.view_as<screens::ImageView>(), nullptr);
+  harness.tap(key::ESCAPE);
+  ASSERT_EQ(harness.view(), book.get());
+
+  // Tab goes on from the media buttons to the answer field, which then takes the typed answer and Enter.
+  auto& question = dynamic_cast<tasks::Frage&>(*book->tasks.front());
+  for (int i = 0; i < 5 && focused(harness) != question.input_answer.get(); ++i) harness.tap(key::TAB);
+  ASSERT_EQ(focused(harness), question.input_answer.get());
+  harness.type("1");
+  EXPECT_EQ(question.input_answer->text(), "1");
+  harness.tap(key::RETURN);
+  EXPECT_TRUE(harness.has_label("Ok")) << "the answer was judged";
+  harness.tap(key::RETURN);
+  EXPECT_FALSE(harness.has_label("Ok")) << "Enter closed the message box";
+}
+
+TEST(KeyboardQuestion, AfterAWrongVerdictTheFieldHasTheFocusWithItsTextMarked) {
+  Harness harness{card_games_root()};
+  const Json entry = {{"Art", "Frage"}, {"Typ", "Text"}, {"Aufgabe", {"Wo wohnst du?"}}, {"Richtig", "Haus"}};
+  auto host = show_task(harness, entry);
+  ASSERT_NE(host, nullptr);
+  auto& question = dynamic_cast<tasks::Frage&>(host->task());
+  harness.type("Baum");
+  harness.tap(key::RETURN);
+  ASSERT_TRUE(harness.has_label("Ok"));
+  EXPECT_FALSE(question.input_answer->focused()) << "the box has the focus while it is shown";
+
+  harness.tap(key::RETURN);
+  EXPECT_FALSE(harness.has_label("Ok")) << "Enter pressed the box's Ok";
+  EXPECT_TRUE(question.input_answer->focused());
+  EXPECT_TRUE(question.input_answer->all_selected());
+  harness.tap(key::RETURN);
+  EXPECT_TRUE(harness.has_label("Ok")) << "the old answer can be sent again on purpose";
+  harness.tap(key::SPACE);
+  EXPECT_FALSE(harness.has_label("Ok")) << "Space presses the Ok as well";
+
+  harness.tap(key::from_char('h'));
+  harness.type("h");
+  harness.type("aus");
+  EXPECT_EQ(question.input_answer->text(), "haus") << "typing replaced the marked answer";
+  harness.tap(key::RETURN);
+  harness.tap(key::RETURN);
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_TRUE(host->outcomes().front().correct);
+}
+
+// --- The four games ---------------------------------------------------------------------------------------------
+
+TEST(KeyboardGames, AMemoryIsSolvedWithTheArrowsEnterAndSpace) {
+  Harness harness{card_games_root(), 7};
+  std::vector<std::pair<std::string, std::string>> cards;
+  for (const char* shape : {"circle", "square", "triangle", "star", "diamond", "ring", "cross", "hexagon"}) {
+    cards.emplace_back(std::string(shape) + ".png", shape);
+    cards.emplace_back(std::string(shape) + ".png", shape);
+  }
+  auto host = show_task(harness, Json{{"Art", "Memory"}, {"Aufgabe", {"Finde die Paare."}}, {"Karten", card_entries(cards)}});
+  auto& memory = dynamic_cast<tasks::Memory&>(host->task());
+  for (int pair = 0; pair < 8 && !memory.karten.empty(); ++pair) {
+    const tasks::Card first = memory.karten.front();
+    const auto partner = std::find_if(memory.karten.begin() + 1, memory.karten.end(),
+                                      [&](const tasks::Card& card) { return card.key == first.key; });
+    ASSERT_NE(partner, memory.karten.end());
+    const widgets::WidgetPtr second = partner->button;
+    ASSERT_TRUE(arrow_to(harness, *first.button)) << pair;
+    harness.tap(key::RETURN);
+    ASSERT_TRUE(arrow_to(harness, *second)) << pair;
+    harness.tap(key::RETURN);
+    ASSERT_TRUE(memory.second_card) << "Enter turned both cards";
+    harness.tap(key::SPACE);
+  }
+  EXPECT_EQ(callbacks(*host), std::vector<bool>{true});
+}
+
+TEST(KeyboardGames, APicturePuzzleIsSolvedWithTheArrowsAndEnter) {
+  Harness harness{card_games_root(), 11};
+  Json fragen = Json::array();
+  std::vector<std::pair<std::string, std::string>> cards;
+  for (int n = 1; n <= 9; ++n) {
+    fragen.push_back({{"Text", "Wo ist die " + std::to_string(n) + "?"}, {"Key", std::to_string(n)}});
+    cards.emplace_back("zahl" + std::to_string(n) + ".png", std::to_string(n));
+  }
+  auto host = show_task(harness, Json{{"Art", "Puzzle"}, {"Aufgabe", {"Klicke auf die Zahl."}}, {"Bild", "pieces.png"},
+                                      {"Fragen", fragen}, {"Karten", card_entries(cards)}});
+  auto& puzzle = dynamic_cast<tasks::Puzzle&>(host->task());
+  for (int question = 0; question < 9 && !puzzle.correct; ++question) {
+    const auto card = std::find_if(puzzle.karten.begin(), puzzle.karten.end(),
+                                   [&](const tasks::Card& c) { return c.key == puzzle.cur_frage->key; });
+    ASSERT_NE(card, puzzle.karten.end());
+    ASSERT_TRUE(arrow_to(harness, *card->button)) << question;
+    harness.tap(key::RETURN);
+  }
+  EXPECT_TRUE(puzzle.correct);
+}
+
+TEST(KeyboardGames, AWordSearchIsSolvedWithTheArrowsAndEnterOnBothEnds) {
+  TempDir root{"funkelwerk-keys-words"};
+  write_task_sounds(root.path());
+  Harness harness{root.path(), 11};
+  gd.init_player("Anna");
+  auto host = show_task(harness, Json{{"Art", "Wortsuche"}, {"Aufgabe", Json::array({"Finde die Wörter."})},
+                                      {"Raster", 10}, {"Worte", {"HAUS", "BAUM"}}});
+  auto& search = dynamic_cast<tasks::Wortsuche&>(host->task());
+  const auto button_at = [&](const content::Cell& cell) {
+    return search.karten[static_cast<std::size_t>(cell.first * search.raster + cell.second)].button;
+  };
+  for (const std::string word : {"HAUS", "BAUM"}) {
+    const content::Wort placed = search.such_worte.at(word);
+    ASSERT_TRUE(placed.start_pos && placed.end_pos) << word;
+    const widgets::WidgetPtr first = button_at(*placed.end_pos);
+    const widgets::WidgetPtr last = button_at(*placed.start_pos);
+    ASSERT_TRUE(arrow_to(harness, *first)) << word;
+    harness.tap(key::RETURN);
+    ASSERT_TRUE(arrow_to(harness, *last)) << word;
+    harness.tap(key::RETURN);
+  }
+  EXPECT_EQ(callbacks(*host), std::vector<bool>{true});
+}
+
+class KeyboardSimon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_task_sounds(root.path());
+    gd.init_player("Anna");
+    host = show_task(harness, Json{{"Art", "Simon"}, {"Aufgabe", Json::array({"Merke dir die Farben."})}});
+  }
+  tasks::Simon& simon() { return dynamic_cast<tasks::Simon&>(host->task()); }
+  bool run_until(tasks::Simon::State state) {
+    for (int frame = 0; frame < 1200 && simon().state != state; ++frame) harness.frames(1);
+    return simon().state == state;
+  }
+
+  TempDir root{"funkelwerk-keys-simon"};
+  Harness harness{root.path(), 7};
+  std::shared_ptr<TaskHostView> host;
+};
+
+TEST_F(KeyboardSimon, TheKeysOneToFourPressTheFieldsInReadingOrderAndTheArrowsWithEnterToo) {
+  // Card index by key: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+  const int key_of_field[] = {3, 1, 4, 2};
+  harness.tap(key::SPACE);
+  ASSERT_TRUE(run_until(tasks::Simon::State::play));
+  for (const int field : std::vector<int>(simon().spiel)) harness.tap(key::NUM_0 + key_of_field[field]);
+  EXPECT_EQ(simon().state, tasks::Simon::State::nextlevel);
+
+  ASSERT_TRUE(run_until(tasks::Simon::State::play));
+  ASSERT_EQ(simon().spiel.size(), 5u);
+  for (const int field : std::vector<int>(simon().spiel)) {
+    ASSERT_TRUE(arrow_to(harness, *simon().karten[static_cast<std::size_t>(field)].button));
+    harness.tap(key::RETURN);
+  }
+  EXPECT_EQ(simon().state, tasks::Simon::State::nextlevel);
+  ASSERT_TRUE(run_until(tasks::Simon::State::show));
+  EXPECT_EQ(gd.get_max_level(), 5);
+}
+
+TEST_F(KeyboardSimon, SpaceStartsAGameInsteadOfPressingTheFocusedField) {
+  harness.tap(key::DOWN);
+  ASSERT_NE(focused(harness), nullptr);
+  harness.tap(key::SPACE);
+  harness.frames(1);
+  EXPECT_EQ(simon().state, tasks::Simon::State::show);
+}
+
+}  // namespace
