@@ -1,6 +1,7 @@
 #include "content/catalogue.hpp"
 
 #include <array>
+#include <vector>
 
 #include "engine/paths.hpp"
 
@@ -15,6 +16,9 @@ std::optional<std::filesystem::path>& chosen_world() {
 
 constexpr std::string_view BOOK_PREFIX = "book_";
 constexpr std::string_view ROOM_PREFIX = "room_";
+constexpr std::string_view QUIZ_PREFIX = "quiz_";
+constexpr std::string_view HELP_PREFIX = "help_";
+constexpr std::string_view INFO_PREFIX = "info_";
 constexpr std::string_view JSON_SUFFIX = ".json";
 
 std::string numbered(std::string_view prefix, std::string_view first, std::string_view second = {}) {
@@ -72,26 +76,52 @@ std::optional<int> tracked_number(std::string_view text) {
 std::string book_file(std::string_view room_nr, std::string_view book_nr) {
   return numbered(BOOK_PREFIX, room_nr, book_nr);
 }
-std::string quiz_file(std::string_view room_nr) { return numbered("quiz_", room_nr); }
+std::string quiz_file(std::string_view room_nr) { return numbered(QUIZ_PREFIX, room_nr); }
 std::string help_file(std::string_view room_nr, std::string_view book_nr) {
-  return numbered("help_", room_nr, book_nr);
+  return numbered(HELP_PREFIX, room_nr, book_nr);
 }
 std::string info_file(std::string_view room_nr, std::string_view book_nr) {
-  return numbered("info_", room_nr, book_nr);
+  return numbered(INFO_PREFIX, room_nr, book_nr);
 }
 std::string map_hint_file(std::string_view map_name) { return numbered(map_name, {}); }
 std::string final_notice_file() { return map_hint_file(room_map(EXAM_ROOM)); }
 
-std::optional<BookId> book_of_file(std::string_view name) {
-  // "book_" RR "_" BB ".json"
-  if (!name.starts_with(BOOK_PREFIX) || !name.ends_with(JSON_SUFFIX)) return std::nullopt;
-  name.remove_prefix(BOOK_PREFIX.size());
+namespace {
+
+// The two-digit numbers of a file name PREFIX NN ("_" NN)... ".json", `count` of them; nothing for other names.
+std::optional<std::vector<std::string>> numbers_of(std::string_view name, std::string_view prefix, std::size_t count) {
+  if (!name.starts_with(prefix) || !name.ends_with(JSON_SUFFIX)) return std::nullopt;
+  name.remove_prefix(prefix.size());
   name.remove_suffix(JSON_SUFFIX.size());
-  if (name.size() != 5 || name[2] != '_') return std::nullopt;
-  const std::string_view room = name.substr(0, 2);
-  const std::string_view book = name.substr(3, 2);
-  if (!two_digit_text(room) || !two_digit_text(book)) return std::nullopt;
-  return BookId{std::string(room), std::string(book)};
+  if (name.size() != count * 3 - 1) return std::nullopt;
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view number = name.substr(i * 3, 2);
+    if (!two_digit_text(number) || (i + 1 < count && name[i * 3 + 2] != '_')) return std::nullopt;
+    numbers.emplace_back(number);
+  }
+  return numbers;
+}
+
+std::optional<BookId> book_numbers(std::string_view name, std::string_view prefix) {
+  auto numbers = numbers_of(name, prefix, 2);
+  if (!numbers) return std::nullopt;
+  return BookId{std::move((*numbers)[0]), std::move((*numbers)[1])};
+}
+
+}  // namespace
+
+std::optional<BookId> book_of_file(std::string_view name) { return book_numbers(name, BOOK_PREFIX); }
+std::optional<BookId> help_of_file(std::string_view name) { return book_numbers(name, HELP_PREFIX); }
+std::optional<BookId> info_of_file(std::string_view name) { return book_numbers(name, INFO_PREFIX); }
+std::optional<std::string> quiz_of_file(std::string_view name) {
+  auto numbers = numbers_of(name, QUIZ_PREFIX, 1);
+  if (!numbers) return std::nullopt;
+  return std::move(numbers->front());
+}
+
+std::string simon_sound(int column, int row) {
+  return "simon_" + std::to_string(column) + std::to_string(row) + ".wav";
 }
 
 std::string map_file(std::string_view map_name) { return numbered(map_name, {}); }

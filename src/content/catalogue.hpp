@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +52,18 @@ struct BookId {
   std::string book_nr;
 };
 std::optional<BookId> book_of_file(std::string_view file_name);
+// The same for the other numbered files: "help_01_02.json" and "info_01_02.json" -> "01", "02"; "quiz_04.json" -> "04".
+std::optional<BookId> help_of_file(std::string_view file_name);
+std::optional<BookId> info_of_file(std::string_view file_name);
+std::optional<std::string> quiz_of_file(std::string_view file_name);
+
+// Files of the other folders that the program names itself: the sounds that every world needs, the default
+// avatar, the back of the memory cards and the four tones of the Simon game (column and row 0 or 1).
+inline constexpr std::array<std::string_view, 6> FIXED_SOUNDS = {"lose.wav",      "ok.wav",         "laser.wav",
+                                                                 "door_open.wav", "door_close.wav", "book.wav"};
+inline constexpr std::string_view DEFAULT_AVATAR = "dog.png";
+inline constexpr std::string_view CARD_BACK = "back.png";
+std::string simon_sound(int column, int row);
 
 // Maps: the town is the start; the rooms are "room_01" to "room_09", and a door into a room needs its key.
 inline constexpr std::string_view START_MAP = "city";

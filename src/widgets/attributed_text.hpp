@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "const.hpp"
@@ -9,6 +11,10 @@
 #include "widgets/widget.hpp"
 
 namespace widgets {
+
+// The names of the tags that prepare_text converts before it fills placeholders: a placeholder of the same name
+// ("<b>") is taken for the tag and never shows its value.
+inline constexpr std::array<std::string_view, 7> MARKUP_TAG_NAMES = {"player", "h1", "h2", "b", "i", "np", "center"};
 
 // A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel,
 // Page Up and Page Down, and (where the screen lets them) the Up and Down keys while nothing takes the focus.

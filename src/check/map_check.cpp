@@ -1,0 +1,363 @@
+#include "check/map_check.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "check/key_rules.hpp"
+#include "content/fault.hpp"
+#include "engine/properties.hpp"
+#include "world/game_map.hpp"
+#include "world/tile_position.hpp"
+
+using content::Fault;
+using content::Folder;
+using content::Json;
+using content::Severity;
+using world::TilePosition;
+
+namespace check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string_view> TRIGGER_LAYERS = {"doors", "quiz", "views"};
+
+struct LoadedMap {
+  std::string name;
+  JsonSource source;
+  world::GameMap map;
+  // For each trigger layer, where each of its sprites stands in the file, in the layer's order.
+  std::map<std::string, std::vector<Pointer>, std::less<>> object_places;
+};
+using LoadedMaps = std::map<std::string, LoadedMap, std::less<>>;
+
+std::string map_name_of(const std::string& file_name) {
+  return file_name.substr(0, file_name.size() - content::MAP_SUFFIX.size());
+}
+
+std::string position_text(TilePosition tile) {
+  return "(" + std::to_string(tile.column) + ", " + std::to_string(tile.row) + ")";
+}
+
+// The objects of the trigger layers that become sprites, as the loader reads them: group layers flattened,
+// hidden objects and objects without a tile left out, and of two layers with one name the last one kept.
+void collect_object_places(const Json& layers, const Pointer& at, LoadedMap& loaded) {
+  if (!layers.is_array()) return;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const Json& layer = layers[i];
+    const std::string type = content::text(layer, "type");
+    const std::string name = content::text(layer, "name");
+    if (type == "group") collect_object_places(content::array(layer, "layers"), at / i / "layers", loaded);
+    if (type != "objectgroup" ||
+        std::find(TRIGGER_LAYERS.begin(), TRIGGER_LAYERS.end(), name) == TRIGGER_LAYERS.end()) {
+      continue;
+    }
+    std::vector<Pointer>& places = loaded.object_places[name];
+    places.clear();
+    const Json& objects = content::array(layer, "objects");
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+      if (objects[k].contains("gid") && content::boolean(objects[k], "visible", true)) {
+        places.push_back(at / i / "objects" / k);
+      }
+    }
+  }
+}
+
+// The line of a property of an object: its own entry if the object sets it, else the object.
+const Json* object_at(const Json& json, const Pointer& at) {
+  const Json* node = &json;
+  for (const std::string& step : at) {
+    if (node->is_array()) {
+      node = &(*node)[std::stoul(step)];
+    } else {
+      node = &(*node)[step];
+    }
+  }
+  return node;
+}
+
+Pointer property_place(const LoadedMap& loaded, const Pointer& object, std::string_view property) {
+  const Json& properties = content::array(*object_at(loaded.source.json, object), "properties");
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    if (content::text(properties[i], "name") == property) return object / "properties" / i;
+  }
+  return object;
+}
+
+bool blocks(const world::GameMap& map, TilePosition tile) {
+  const auto [x, y] = map.tile_centre(tile);
+  for (const auto& [name, layer] : map.map_layers) {
+    if (name.find("blocking") == std::string::npos || !layer) continue;
+    for (const engine::SpritePtr& wall : *layer) {
+      if (wall->hit_box().contains(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// A place the player is put on: inside the map and free of walls. Returns what is wrong with it, or "".
+std::string place_fault(const LoadedMap& target, TilePosition tile) {
+  const auto [width, height] = target.map.map_size;
+  const std::string place = position_text(tile) + " der Karte \"" + target.name + "\"; ";
+  if (tile.column < 0 || tile.row < 0 || tile.column >= width || tile.row >= height) {
+    return place + "das liegt außerhalb, sie hat " + std::to_string(width) + " x " + std::to_string(height) +
+           " Felder, gezählt ab 0";
+  }
+  if (blocks(target.map, tile)) return place + "dort ist eine Wand, und die Figur steckt fest";
+  return {};
+}
+
+class MapChecker {
+ public:
+  MapChecker(const ContentIndex& content, const LoadedMaps& maps, MapIndex& index)
+      : content_(content), maps_(maps), index_(index) {}
+
+  void check(const LoadedMap& loaded) {
+    for_each_trigger(loaded, "doors",
+                     [&](const engine::Sprite& door, const Pointer& at) { check_door(loaded, door, at); });
+    for_each_trigger(loaded, "quiz",
+                     [&](const engine::Sprite& gate, const Pointer& at) { check_gate(loaded, gate, at); });
+    for_each_trigger(loaded, "views",
+                     [&](const engine::Sprite& tile, const Pointer& at) { check_view(loaded, tile, at); });
+  }
+
+ private:
+  template <typename Check>
+  void for_each_trigger(const LoadedMap& loaded, const std::string& layer_name, Check check) {
+    const engine::SpriteList* layer = loaded.map.layer(layer_name);
+    const auto places = loaded.object_places.find(layer_name);
+    if (!layer || places == loaded.object_places.end()) return;
+    for (std::size_t i = 0; i < layer->size() && i < places->second.size(); ++i) check(*(*layer)[i], places->second[i]);
+  }
+
+  void say(const LoadedMap& loaded, const Pointer& object, std::string_view property, Severity severity,
+           std::string reason, std::string fix) {
+    report_at(loaded.source, property_place(loaded, object, property), severity, std::string(property),
+              std::move(reason), std::move(fix));
+  }
+
+  void check_door(const LoadedMap& loaded, const engine::Sprite& door, const Pointer& at) {
+    const auto next_map = engine::get_string(door.properties, "next_map");
+    const auto start_x = engine::get_int(door.properties, "start_x");
+    const auto start_y = engine::get_int(door.properties, "start_y");
+    for (const auto& [property, present] :
+         {std::pair{"next_map", next_map.has_value()}, std::pair{"start_x", start_x.has_value()},
+          std::pair{"start_y", start_y.has_value()}}) {
+      if (!present) {
+        say(loaded, at, property, Severity::error,
+            engine::has_property(door.properties, property) ? "die Tür hat einen falschen Wert; so ist sie keine Tür"
+                                                            : "fehlt; ohne sie ist die Tür keine Tür",
+            "Jede Tür braucht \"next_map\" (Text), \"start_x\" und \"start_y\" (ganze Zahlen)");
+      }
+    }
+    if (!next_map) return;
+    index_.door_targets.insert(*next_map);
+    const auto target = maps_.find(*next_map);
+    if (target == maps_.end()) {
+      say(loaded, at, "next_map", Severity::error, "die Karte \"" + *next_map + "\" gibt es nicht",
+          "Schreibe den Namen einer Karte aus dem Ordner maps ohne \".json\"" + nearest_map(*next_map));
+      return;
+    }
+    if (*next_map != content::START_MAP) {
+      const auto room = content::room_of_map(*next_map);
+      if (!room || !content::tracked_number(*room)) {
+        say(loaded, at, "next_map", Severity::error,
+            "diese Tür öffnet sich nie: Schlüssel gibt es nur für die Häuser \"" + content::room_map("01") +
+                "\" bis \"" + content::room_map("09") + "\"",
+            "Führe die Tür in die Stadt \"" + std::string(content::START_MAP) + "\" oder in ein Haus");
+      }
+    }
+    if (!start_x || !start_y) return;
+    const std::string fault = place_fault(target->second, {static_cast<int>(*start_x), static_cast<int>(*start_y)});
+    if (!fault.empty()) {
+      say(loaded, at, "start_x", Severity::error, "die Tür setzt die Figur auf das Feld " + fault,
+          "Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte");
+    }
+  }
+
+  std::string nearest_map(const std::string& name) const {
+    std::string nearest;
+    std::size_t best = std::string::npos;
+    for (const auto& [candidate, loaded] : maps_) {
+      const std::size_t distance = edit_distance(name, candidate);
+      if (distance < best) {
+        best = distance;
+        nearest = candidate;
+      }
+    }
+    return !nearest.empty() && best <= 3 ? " (vielleicht \"" + nearest + "\")" : std::string();
+  }
+
+  void check_gate(const LoadedMap& loaded, const engine::Sprite& gate, const Pointer& at) {
+    const auto room = engine::get_string(gate.properties, "room");
+    if (!room) {
+      say(loaded, at, "room", Severity::error, "das Tor nennt kein Haus (als Text); es öffnet kein Quiz",
+          "Gib dem Tor die Eigenschaft \"room\" als Text mit der Hausnummer, z. B. \"01\"");
+      return;
+    }
+    if (!content::tracked_number(*room)) {
+      say(loaded, at, "room", Severity::error,
+          "\"" + *room + "\" ist keine Hausnummer, deren Schlüssel der Spielstand führt",
+          "Schreibe eine Nummer von \"01\" bis \"09\", mit führender Null");
+      return;
+    }
+    index_.gate_rooms.insert(*room);
+    const auto quiz = content_.quiz_tasks.find(*room);
+    if (quiz == content_.quiz_tasks.end() || quiz->second == 0) {
+      say(loaded, at, "room", Severity::error,
+          "das Tor öffnet das Quiz \"" + content::relative_name(Folder::data, content::quiz_file(*room)) + "\", " +
+              (quiz == content_.quiz_tasks.end() ? "das es nicht gibt" : "das keine Aufgabe hat") +
+              "; so gewinnt niemand den Schlüssel des Hauses",
+          "Lege die Quiz-Datei mit mindestens einer Aufgabe an");
+    }
+  }
+
+  void check_view(const LoadedMap& loaded, const engine::Sprite& tile, const Pointer& at) {
+    const auto room = engine::get_string(tile.properties, "room");
+    const auto book = engine::get_string(tile.properties, "book");
+    if (!room || !book) {
+      say(loaded, at, room ? "book" : "room", Severity::warning,
+          "das Buchfeld nennt kein Haus oder kein Buch (als Text) und tut nichts",
+          "Gib ihm \"room\" und \"book\" als Text, z. B. \"01\" und \"02\"");
+      return;
+    }
+    for (const auto& [property, number] : {std::pair{"room", *room}, std::pair{"book", *book}}) {
+      if (!content::tracked_number(number)) {
+        say(loaded, at, property, Severity::error, "\"" + number + "\" ist keine Nummer, die der Spielstand führt",
+            "Schreibe eine Nummer von \"01\" bis \"09\", mit führender Null");
+        return;
+      }
+    }
+    const bool help = engine::has_property(tile.properties, "help");
+    if (help) {
+      if (!content_.help_pages.contains({*room, *book})) {
+        say(loaded, at, "help", Severity::error,
+            "das Hilfefeld öffnet \"" + content::relative_name(Folder::data, content::help_file(*room, *book)) +
+                "\", das es nicht gibt",
+            "Lege die Hilfeseite an oder berichtige \"room\" und \"book\"");
+      }
+    } else {
+      index_.book_tiles.insert({*room, *book});
+      const auto house = content_.books.find(*room);
+      if (house == content_.books.end() || !house->second.contains(*book)) {
+        say(loaded, at, "book", Severity::error,
+            "das Buchfeld öffnet \"" + content::relative_name(Folder::data, content::book_file(*room, *book)) +
+                "\", das es nicht gibt",
+            "Lege die Buchdatei an oder berichtige \"room\" und \"book\"");
+      }
+    }
+    check_labyrinth(loaded, tile, at);
+  }
+
+  void check_labyrinth(const LoadedMap& loaded, const engine::Sprite& tile, const Pointer& at) {
+    const bool has_correct = engine::has_property(tile.properties, "correct");
+    const bool has_wrong = engine::has_property(tile.properties, "wrong");
+    if (!has_correct && !has_wrong) return;
+    if (has_correct != has_wrong) {
+      say(loaded, at, has_correct ? "correct" : "wrong", Severity::error,
+          "ein Labyrinthfeld braucht \"correct\" und \"wrong\"; mit nur einem ist es ein gewöhnliches Buchfeld",
+          std::string("Ergänze \"") + (has_correct ? "wrong" : "correct") + "\"");
+      return;
+    }
+    for (const char* property : {"correct", "wrong"}) {
+      const auto text = engine::get_string(tile.properties, property);
+      const auto position = text ? world::parse_tile_position(*text) : std::nullopt;
+      if (!position) {
+        say(loaded, at, property, Severity::error,
+            "\"" + text.value_or("") + "\" ist kein Feld; das Labyrinthfeld wirkt so wie ein gewöhnliches Buchfeld",
+            "Schreibe Spalte und Zeile mit Komma, z. B. \"3, 4\"");
+        continue;
+      }
+      const std::string fault = place_fault(loaded, *position);
+      if (!fault.empty())
+        say(loaded, at, property, Severity::error, "das Labyrinth setzt die Figur auf das Feld " + fault,
+            "Wähle ein freies Feld derselben Karte");
+    }
+  }
+
+  const ContentIndex& content_;
+  const LoadedMaps& maps_;
+  MapIndex& index_;
+};
+
+void check_map_name(const std::string& file_name) {
+  const std::string name = map_name_of(file_name);
+  const auto room = content::room_of_map(name);
+  if (!room || content::tracked_number(*room)) return;
+  const std::string file = content::relative_name(Folder::maps, file_name);
+  if (*room == content::EXAM_ROOM) {
+    report_file(file,
+                "\"" + name +
+                    "\" ist der Name der Abschlussnotiz, keiner Karte; ihr Hinweis "
+                    "wäre die Abschlussnotiz",
+                "Gib der Karte eine Hausnummer von 01 bis 09");
+    return;
+  }
+  std::string fix = "Häuser heißen \"" + content::room_map("01") + "\" bis \"" + content::room_map("09") + "\"";
+  const auto number = engine::parse_whole_number(*room);
+  if (number && *number >= content::FIRST_NUMBER && *number <= content::LAST_NUMBER) {
+    fix = "Benenne die Datei in \"" +
+          content::map_file(content::room_map(content::two_digits(static_cast<int>(*number)))) +
+          "\" um und die Türen, die hierher führen, ebenso";
+  }
+  report_file(file,
+              "die Tür in dieses Haus braucht den Schlüssel \"" + *room +
+                  "\", den kein Quiz vergibt, denn Hausnummern sind zweistellig von 01 bis 09",
+              fix);
+}
+
+// A missing tileset picture is reported by the map loader; a missing tileset file is named here with its line,
+// since the loader can only refuse the whole map.
+void check_tilesets(const WorldFiles& files, const JsonSource& map, const fs::path& map_folder) {
+  const Json& tilesets = content::array(map.json, "tilesets");
+  for (std::size_t i = 0; i < tilesets.size(); ++i) {
+    const Pointer at = Pointer{"tilesets"} / i;
+    if (!tilesets[i].contains("source")) continue;
+    const fs::path external = map_folder / content::text(tilesets[i], "source");
+    std::error_code ec;
+    if (!fs::is_regular_file(external, ec)) {
+      report_at(map, at / "source", Severity::error, "source",
+                "der Kachelsatz \"" + files.relative(external) + "\" fehlt; die Karte lässt sich nicht laden",
+                "Lege die Datei dorthin oder berichtige den Pfad");
+    }
+  }
+}
+
+std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_name) {
+  auto source = files.read(Folder::maps, file_name);
+  if (!source) return std::nullopt;
+  const fs::path path = files.path(Folder::maps, file_name);
+  check_tilesets(files, *source, path.parent_path());
+  LoadedMap loaded{map_name_of(file_name), std::move(*source), {}, {}};
+  try {
+    loaded.map = world::load_map(path);
+  } catch (const std::exception& error) {
+    // The loader's message starts with the file's path, which the fault names already.
+    std::string detail = error.what();
+    if (detail.starts_with(path.string() + ": ")) detail.erase(0, path.string().size() + 2);
+    report_file(loaded.source.file, "die Karte lässt sich nicht laden (" + detail + ")",
+                "Öffne und speichere sie mit Tiled als orthogonale, endliche Karte im JSON-Format");
+    return std::nullopt;
+  }
+  collect_object_places(content::array(loaded.source.json, "layers"), {"layers"}, loaded);
+  return loaded;
+}
+
+}  // namespace
+
+MapIndex check_maps(const WorldFiles& files, const ContentIndex& content) {
+  MapIndex index;
+  LoadedMaps maps;
+  for (const std::string& file_name : files.names(Folder::maps, content::MAP_SUFFIX)) {
+    index.maps.insert(map_name_of(file_name));
+    check_map_name(file_name);
+    if (auto loaded = load(files, file_name)) maps.emplace(loaded->name, std::move(*loaded));
+  }
+  MapChecker checker(content, maps, index);
+  for (const auto& [name, loaded] : maps) checker.check(loaded);
+  return index;
+}
+
+}  // namespace check
