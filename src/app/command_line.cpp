@@ -30,6 +30,13 @@ std::string choose_world(Request& request, const std::optional<std::string>& fol
 
 // The options that run instead of the game stand first; the ones that adjust them follow.
 constexpr std::array OPTIONS{
+    Option{"--check", "", Argument::optional_folder,
+           "Prüft die Welt (im ORDNER oder die mitgelieferte), ohne ein Fenster zu öffnen,\n"
+           "und nennt jedes Problem mit Datei und Zeile. Status 0 ohne Fehler, sonst 1.",
+           [](Request& request, const std::optional<std::string>& folder) {
+             request.action = Action::check;
+             return choose_world(request, folder);
+           }},
     Option{"--help", "-h", Argument::none, "Zeigt diese Hilfe.",
            [](Request& request, const std::optional<std::string>&) {
              request.action = Action::help;

@@ -12,7 +12,7 @@ namespace app {
 
 // What runs. Every action but `play` is chosen by an option of its own; such an option runs instead of the
 // game. A new one gets a value here, a row in the option table (command_line.cpp) and a case in `run`.
-enum class Action { play, help };
+enum class Action { play, help, check };
 
 struct Request {
   Action action = Action::play;

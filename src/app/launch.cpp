@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/main_window.hpp"
+#include "check/world_check.hpp"
 #include "content/catalogue.hpp"
 #include "engine/sound.hpp"
 
@@ -51,6 +52,7 @@ int run(const Request& request, std::string_view program_name) {
   if (request.world && !choose_world(*request.world)) return USAGE_ERROR_STATUS;
   switch (request.action) {
     case Action::play: return play_game();
+    case Action::check: return check::run_check(content::world_dir(), std::cout);
     case Action::help: break;
   }
   return 0;
