@@ -22,6 +22,7 @@ using Json = nlohmann::ordered_json;
 
 const fs::path FIXTURE = fs::path(FUNKELWERK_FIXTURES) / "check_world";
 const fs::path DEMO = fs::path(FUNKELWERK_SOURCE_ROOT) / "res";
+const fs::path TEMPLATE = fs::path(FUNKELWERK_SOURCE_ROOT) / "docs" / "vorlage";
 
 struct CheckResult {
   int status = 0;
@@ -121,6 +122,12 @@ TEST(WorldCheckClean, DemoWorldHasNoFault) {
   const CheckResult result = run(DEMO);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.lines, std::vector<std::string>{DEMO.string() + ": 0 Fehler, 0 Warnungen"});
+}
+
+TEST(WorldCheckClean, TemplateWorldHasNoFault) {
+  const CheckResult result = run(TEMPLATE);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.lines, std::vector<std::string>{TEMPLATE.string() + ": 0 Fehler, 0 Warnungen"});
 }
 
 TEST(WorldCheckClean, MissingFolderIsAnError) {
