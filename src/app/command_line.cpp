@@ -28,8 +28,16 @@ std::string choose_world(Request& request, const std::optional<std::string>& fol
   return "";
 }
 
-// The options that run instead of the game stand first; the ones that adjust them follow.
+// In the order of the help text: what runs instead of the game, what adjusts it, and the help itself.
 constexpr std::array OPTIONS{
+    Option{"--preview", "", Argument::optional_folder,
+           "Zeigt die Welt (im ORDNER oder die mitgelieferte) als Spieler „Vorschau“:\n"
+           "alle Hausschlüssel, jedes Tor und jedes Buch in beliebiger Reihenfolge.\n"
+           "Nichts wird gespeichert. Ein Buch wird bei jedem Öffnen neu gelesen.",
+           [](Request& request, const std::optional<std::string>& folder) {
+             request.action = Action::preview;
+             return choose_world(request, folder);
+           }},
     Option{"--check", "", Argument::optional_folder,
            "Prüft die Welt (im ORDNER oder die mitgelieferte), ohne ein Fenster zu öffnen,\n"
            "und nennt jedes Problem mit Datei und Zeile. Status 0 ohne Fehler, sonst 1.",
@@ -37,14 +45,28 @@ constexpr std::array OPTIONS{
              request.action = Action::check;
              return choose_world(request, folder);
            }},
+    Option{"--report", "", Argument::none,
+           "Zeigt den Fortschritt aller Spieler, eine Zeile je Spieler. Ändert nichts.",
+           [](Request& request, const std::optional<std::string>&) {
+             request.action = Action::report;
+             return std::string();
+           }},
+    Option{"--world", "", Argument::folder,
+           "Spielt die Welt im ORDNER (aufgebaut wie „res“) statt der mitgelieferten.\n"
+           "Gilt auch für --preview und --report.",
+           choose_world},
+    Option{"--csv", "", Argument::none,
+           "Mit --report: die Liste als CSV (Felder durch Kommas getrennt),\n"
+           "z. B. für eine Tabellenkalkulation.",
+           [](Request& request, const std::optional<std::string>&) {
+             request.csv = true;
+             return std::string();
+           }},
     Option{"--help", "-h", Argument::none, "Zeigt diese Hilfe.",
            [](Request& request, const std::optional<std::string>&) {
              request.action = Action::help;
              return std::string();
            }},
-    Option{"--world", "", Argument::folder,
-           "Spielt die Welt im ORDNER (aufgebaut wie „res“) statt der mitgelieferten.",
-           choose_world},
 };
 
 const Option* find_option(std::string_view name) {
@@ -110,7 +132,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     }
   }
   // Help answers whatever else was asked, as long as every option was understood.
-  if (help_wanted) return ParsedCommandLine{Request{Action::help, std::nullopt}, ""};
+  if (help_wanted) return ParsedCommandLine{Request{Action::help, std::nullopt, false}, ""};
+  if (request.csv && request.action != Action::report) return failure("„--csv“ gilt nur zusammen mit „--report“.");
   return ParsedCommandLine{request, ""};
 }
 

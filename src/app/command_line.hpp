@@ -12,12 +12,14 @@ namespace app {
 
 // What runs. Every action but `play` is chosen by an option of its own; such an option runs instead of the
 // game. A new one gets a value here, a row in the option table (command_line.cpp) and a case in `run`.
-enum class Action { play, help, check };
+enum class Action { play, help, preview, report, check };
 
 struct Request {
   Action action = Action::play;
   // The world folder to play, preview or read; empty for the one the game finds itself.
   std::optional<std::filesystem::path> world;
+  // The report as comma-separated values instead of aligned columns.
+  bool csv = false;
 
   bool operator==(const Request&) const = default;
 };

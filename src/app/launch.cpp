@@ -4,19 +4,25 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
+#include "app/class_report.hpp"
 #include "app/main_window.hpp"
 #include "check/world_check.hpp"
+#include "const.hpp"
 #include "content/catalogue.hpp"
+#include "engine/paths.hpp"
 #include "engine/sound.hpp"
+#include "screens/start_view.hpp"
 
 namespace app {
 
 namespace {
 
-int play_game() {
+int play_game(bool preview) {
   try {
     const auto window = open_main_window(false);
+    if (preview) window->start_view->start_preview_when_loaded();
     // The start screen shows before the sound output opens: finding the sound device (or learning that there
     // is none) takes longer than drawing the screen, and nothing plays a sound before a game starts.
     window->frame(0.0);
@@ -28,6 +34,17 @@ int play_game() {
     return 1;
   }
   engine::audio::shutdown();
+  return 0;
+}
+
+int report_progress(bool csv) {
+  const std::vector<PlayerProgress> players = class_progress();
+  if (players.empty() && !csv) {
+    std::cout << "Im Datenordner „" << engine::user_data_dir(std::string(APP_NAME)).string()
+              << "“ gibt es noch keine Spieler.\n";
+    return 0;
+  }
+  write_report(std::cout, players, csv);
   return 0;
 }
 
@@ -51,7 +68,9 @@ int run(const Request& request, std::string_view program_name) {
   }
   if (request.world && !choose_world(*request.world)) return USAGE_ERROR_STATUS;
   switch (request.action) {
-    case Action::play: return play_game();
+    case Action::play: return play_game(false);
+    case Action::preview: return play_game(true);
+    case Action::report: return report_progress(request.csv);
     case Action::check: return check::run_check(content::world_dir(), std::cout);
     case Action::help: break;
   }

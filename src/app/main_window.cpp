@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/preview_mark.hpp"
 #include "const.hpp"
 #include "engine/paths.hpp"
 #include "screens/notice_view.hpp"
@@ -12,6 +13,7 @@
 using screens::StartView;
 using screens::show_notice;
 using store::GameData;
+using store::gd;
 using store::take_notices;
 
 namespace app {
@@ -33,6 +35,10 @@ void MainWindow::before_frame() {
   const auto messages = take_notices();
   for (const std::string& message : messages) show_notice(message);
   if (!messages.empty() && current_view()) current_view()->request_redraw();
+}
+
+void MainWindow::after_draw() {
+  if (gd.is_preview()) draw_preview_mark(renderer(), width(), height());
 }
 
 std::unique_ptr<MainWindow> open_main_window(bool headless) {

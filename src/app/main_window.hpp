@@ -20,6 +20,8 @@ class MainWindow : public engine::Window {
 
   // Before each frame, messages that the store or the loaders left for the learner go onto the current screen.
   void before_frame() override;
+  // Over every screen of a preview, the mark that says so.
+  void after_draw() override;
 
   std::shared_ptr<screens::StartView> start_view;  // for the whole run
   std::shared_ptr<screens::GameView> game_view;    // the world of the current game

@@ -216,6 +216,7 @@ void Window::draw_frame() {
     current_->take_redraw_request();
     current_->on_draw();
   }
+  after_draw();
   SDL_RenderPresent(renderer_->sdl());
   ++drawn_frames_;
 }

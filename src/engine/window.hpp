@@ -73,6 +73,8 @@ class Window {
   int drawn_frames() const { return drawn_frames_; }
   // Runs at the start of every frame, drawn or not, before its events (the application shows messages here).
   virtual void before_frame() {}
+  // Runs after the current view has drawn and before the frame is shown: what the program shows over every screen.
+  virtual void after_draw() {}
   // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
   void dispatch(const Event& event);
 

@@ -116,7 +116,11 @@ void BookView::on_end_task() {
 void BookView::finish() {
   if (!final) {
     show_world();
-  } else if (data_file_exists("diplom.json")) {
+    return;
+  }
+  // The exam's own answers are not kept; that it was passed is, for the teacher's report.
+  gd.set_exam_passed();
+  if (data_file_exists("diplom.json")) {
     window().show_view(std::make_shared<HelpView>("diplom.json", shared_from_this(), true));
   }
   // The final exam without a diploma stays on its theory until Escape.

@@ -73,9 +73,9 @@ void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
   if (!room_nr) return;  // a gate without a room leads nowhere
 
   // Houses are played in order: a gate opens only when the house before it is solved. A room that is no number
-  // has no house before it.
+  // has no house before it; an author's preview opens houses in any order.
   const auto previous = engine::get_int(gate.properties, "room").value_or(0) - 1;
-  if (previous >= 1 && !gd.has_all_tasks(two_digits(static_cast<int>(previous)))) {
+  if (previous >= 1 && !gd.is_preview() && !gd.has_all_tasks(two_digits(static_cast<int>(previous)))) {
     message = "Haus " + std::to_string(previous) + " ist noch nicht gelöst!";
     return;
   }
@@ -112,7 +112,8 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
     hint_message = "Suche nach Hilfe.";
     hint_show = 4;
   } else if (const auto previous = engine::get_int(tile.properties, "book").value_or(0) - 1;
-             previous >= 1 && !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
+             previous >= 1 && !gd.is_preview() &&
+             !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
     message = "Buch " + std::to_string(previous) + " ist noch nicht gelöst!";
   } else if (steps_onto) {
     open_book_tile(tile, *room_nr, *book_nr, false);

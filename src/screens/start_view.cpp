@@ -159,7 +159,9 @@ void StartView::on_update(double /*delta_seconds*/) {
   done = step.done;
   progress = step.progress;
   map_list = step.map_list;
-  if (done) check_world(step);
+  if (!done) return;
+  check_world(step);
+  if (preview_wanted_) start_preview();
 }
 
 // Without its starting map the world cannot be played: the screen says so instead of starting an empty game.
@@ -209,9 +211,20 @@ void StartView::on_click_del_game(const widgets::ClickEvent& /*event*/) {
   window().show_view(std::make_shared<DeleteView>());
 }
 
+void StartView::start_preview() {
+  preview_wanted_ = false;
+  if (!world_problem.empty()) return;  // the screen already says why
+  gd.init_preview_player(std::string(PREVIEW_PLAYER));
+  open_world();
+}
+
 void StartView::start_game(const std::string& player_name) {
   if (!world_problem.empty()) return;  // the screen already says why
   gd.init_player(player_name);
+  open_world();
+}
+
+void StartView::open_world() {
   // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
   window().game_view = std::make_shared<GameView>(map_list);
   window().game_view->screens = world_screens();

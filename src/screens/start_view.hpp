@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screens/player_grid.hpp"
@@ -39,6 +40,8 @@ class StartView : public widgets::ScreenView {
   void on_click(const std::string& player_name);
   void on_click_del_game(const widgets::ClickEvent& event);
   void start_game(const std::string& player_name);
+  // An author's preview: once the maps are loaded the game starts at once, as a player who lives in memory only.
+  void start_preview_when_loaded() { preview_wanted_ = true; }
 
   bool started = false;
   bool done = false;
@@ -52,14 +55,21 @@ class StartView : public widgets::ScreenView {
 
  private:
   void check_world(const world::MapLoadStep& step);
+  void start_preview();
+  // The world view of the player just chosen.
+  void open_world();
 
   // One map per drawn frame, so that the bar moves even when the frame loop runs several updates per frame.
   bool bar_drawn_ = false;
+  bool preview_wanted_ = false;
   PlayerGrid grid_{500, [this](const std::string& player_name) { on_click(player_name); }};
   std::shared_ptr<widgets::Label> name_problem_;
   std::shared_ptr<widgets::Label> world_problem_label_;
   std::shared_ptr<widgets::Label> world_problem_detail_label_;
 };
+// The name the preview player goes by on screen and in texts.
+inline constexpr std::string_view PREVIEW_PLAYER = "Vorschau";
+
 // The typed name with surrounding white space and every line break removed; empty when the name is refused.
 std::string accepted_player_name(const std::string& typed);
 // Why the store refuses the typed name, said for the learner; "" for a name that can be a player.

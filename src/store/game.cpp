@@ -50,6 +50,7 @@ const Json& member_defaults() {
       {"volume", 10},
       {"final", false},
       {"max_level", 0},
+      {"exam_passed", false},
   };
   return defaults;
 }
@@ -178,8 +179,18 @@ void GameData::init_player(const std::string& name) {
   if (!is_valid_player_name(name)) throw InvalidPlayerName("not a usable player name: \"" + name + "\"");
   player_name = name;
   buch_lock.clear();
+  preview_ = false;
   const SaveBatch one_write(*this);
   load_game_data();
+}
+
+void GameData::init_preview_player(const std::string& name) {
+  player_name = name;
+  buch_lock.clear();
+  preview_ = true;
+  start_new_record();
+  adjust_game_data();
+  for (int room = 1; room <= 9; ++room) get_room_keys()[two_digits(room)] = true;
 }
 
 void GameData::load_game_data() {
@@ -196,7 +207,7 @@ void GameData::load_game_data() {
 }
 
 void GameData::save_game_data() {
-  if (!is_valid_player_name(player_name)) return;  // no player chosen yet
+  if (preview_ || !is_valid_player_name(player_name)) return;  // a preview, or no player chosen yet
   if (batch_depth_ > 0) {
     batch_dirty_ = true;
     return;
@@ -269,6 +280,9 @@ void GameData::set_final(bool shown) { store("final", shown); }
 int GameData::get_max_level() { return member("max_level").get<int>(); }
 void GameData::set_max_level(int level) { store("max_level", level); }
 
+bool GameData::get_exam_passed() { return member("exam_passed").get<bool>(); }
+void GameData::set_exam_passed() { store("exam_passed", true); }
+
 Json& GameData::get_books() { return member("books"); }
 
 void GameData::init_book(const std::string& room_nr, const std::string& book_nr, int task_count) {
@@ -316,6 +330,8 @@ void GameData::delete_game_data(const std::string& name) {
   fs::remove(player_file(name), ec);
 }
 
+fs::path GameData::player_file_path(const std::string& name) { return player_file(name); }
+
 fs::path GameData::get_abs_path(const fs::path& relative) { return (engine::app_root() / relative).lexically_normal(); }
 
 bool GameData::is_valid_player_name(const std::string& name) {
@@ -329,6 +345,7 @@ void GameData::reset() {
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();
+  preview_ = false;
   save_failure_told = false;
 }
 

@@ -27,6 +27,10 @@ class GameData {
 
   // Throws InvalidPlayerName, before anything changes, for a name that is_valid_player_name refuses.
   void init_player(const std::string& name);
+  // A player who lives in memory only, for an author's preview: nothing is read from or written to the data
+  // folder, every house key is held, and houses and books may be opened in any order (see is_preview).
+  void init_preview_player(const std::string& name);
+  bool is_preview() const { return preview_; }
   void load_game_data();
   void save_game_data();
   void adjust_game_data();
@@ -44,6 +48,8 @@ class GameData {
   void set_final(bool shown);
   int get_max_level();
   void set_max_level(int level);
+  bool get_exam_passed();
+  void set_exam_passed();
 
   // Room number -> book number -> one flag per task; callers may change it in place.
   nlohmann::ordered_json& get_books();
@@ -64,6 +70,8 @@ class GameData {
 
   // Removes the player's file, if any; the record in memory stays as it is.
   static void delete_game_data(const std::string& name);
+  // Where the file of the player `name` lies in the data folder (whether or not it exists).
+  static std::filesystem::path player_file_path(const std::string& name);
   // A content path such as "res/data" made absolute under the application root.
   static std::filesystem::path get_abs_path(const std::filesystem::path& relative);
   // Names refused: empty, "." and "..", with a NUL, "/" or "\", or too long for a file name with room for
@@ -83,6 +91,7 @@ class GameData {
   // Within one store operation that saves several times (loading a player), the saves are gathered into one
   // write at its end: the file on disk goes straight from the old record to the finished one.
   class SaveBatch;
+  bool preview_ = false;
   int batch_depth_ = 0;
   bool batch_dirty_ = false;
 };

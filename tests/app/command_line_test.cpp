@@ -11,10 +11,11 @@ using app::Request;
 
 namespace {
 
-Request asking(Action action, std::optional<std::filesystem::path> world = std::nullopt) {
+Request asking(Action action, std::optional<std::filesystem::path> world = std::nullopt, bool csv = false) {
   Request request;
   request.action = action;
   request.world = std::move(world);
+  request.csv = csv;
   return request;
 }
 
@@ -32,6 +33,13 @@ const std::vector<Accepted> ACCEPTED = {
     {{"--help"}, asking(Action::help)},
     {{"-h"}, asking(Action::help)},
     {{"--world", "welt", "--help"}, asking(Action::help)},
+    {{"--preview"}, asking(Action::preview)},
+    {{"--preview", "welt"}, asking(Action::preview, "welt")},
+    {{"--preview=welt"}, asking(Action::preview, "welt")},
+    {{"--preview", "--world", "welt"}, asking(Action::preview, "welt")},
+    {{"--report"}, asking(Action::report)},
+    {{"--csv", "--report"}, asking(Action::report, std::nullopt, true)},
+    {{"--world", "welt", "--report", "--csv"}, asking(Action::report, "welt", true)},
 };
 
 // Each argument list that must be refused, and a piece of the German message that says why.
@@ -43,6 +51,11 @@ const std::vector<std::pair<std::vector<std::string>, std::string>> REFUSED = {
     {{"--world="}, "Nach „--world“ fehlt der Ordner"},
     {{"--world", "a", "--world", "b"}, "zweimal"},
     {{"--help=ja"}, "„--help“ nimmt keinen Wert"},
+    {{"--preview", "a", "b"}, "Unerwartetes Argument „b“"},
+    {{"--preview", "a", "--world", "b"}, "zweimal"},
+    {{"--preview", "--report"}, "„--preview“ und „--report“ lassen sich nicht verbinden"},
+    {{"--csv"}, "„--csv“ gilt nur zusammen mit „--report“"},
+    {{"--preview", "--csv"}, "„--csv“ gilt nur zusammen mit „--report“"},
 };
 
 }  // namespace
@@ -65,6 +78,6 @@ TEST(CommandLine, RefusedArgumentListsSayWhyInGerman) {
 
 TEST(CommandLine, HelpNamesEveryOptionWithItsArgument) {
   const std::string text = app::usage_text("funkelwerk");
-  for (const char* line : {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER"})
+  for (const char* line : {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER", "--preview [ORDNER]", "--report", "--csv"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " fehlt in:\n" << text;
 }
