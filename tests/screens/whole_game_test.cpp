@@ -115,6 +115,7 @@ TEST_F(WholeGame, FromTheStartScreenToTheDiploma) {
   EXPECT_TRUE(player["room_keys"].contains("01"));
   EXPECT_TRUE(player["room_keys"].contains("02"));
   EXPECT_FALSE(player["books"].contains("00"));
+  EXPECT_EQ(player.value("exam_passed", false), true) << "the exam's answers are not kept, but that it was passed is";
   EXPECT_TRUE(gd.has_all_tasks());
 
   harness.tap(key::ESCAPE);
