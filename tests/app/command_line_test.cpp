@@ -72,12 +72,14 @@ TEST(CommandLine, RefusedArgumentListsSayWhyInGerman) {
   for (const auto& [arguments, reason] : REFUSED) {
     const auto parsed = parse_command_line(arguments);
     EXPECT_FALSE(parsed.request) << testing::PrintToString(arguments);
-    EXPECT_NE(parsed.error.find(reason), std::string::npos) << testing::PrintToString(arguments) << ": " << parsed.error;
+    EXPECT_NE(parsed.error.find(reason), std::string::npos)
+        << testing::PrintToString(arguments) << ": " << parsed.error;
   }
 }
 
 TEST(CommandLine, HelpNamesEveryOptionWithItsArgument) {
   const std::string text = app::usage_text("funkelwerk");
-  for (const char* line : {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER", "--preview [ORDNER]", "--report", "--csv"})
+  for (const char* line :
+       {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER", "--preview [ORDNER]", "--report", "--csv"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " fehlt in:\n" << text;
 }
