@@ -74,7 +74,9 @@ TEST(TiledProject, ClassesMatchEveryTriggerObjectOfTheShippedMaps) {
           const std::string wanted = class_for(layer_name, properties);
           SCOPED_TRACE(entry.path().string() + ", layer " + layer_name + ", object " + object.at("id").dump());
           const std::string given = object.value("type", "");
-          if (!given.empty()) EXPECT_EQ(given, wanted) << "the class set in the map";
+          if (!given.empty()) {
+            EXPECT_EQ(given, wanted) << "the class set in the map";
+          }
           // Tiled saves a member only when it is set, so every member must be set on each object.
           EXPECT_EQ(properties, classes.at(wanted));
           ++objects;
