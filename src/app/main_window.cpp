@@ -31,6 +31,7 @@ MainWindow& MainWindow::get() {
 }
 
 void MainWindow::before_frame() {
+  read_aloud_.follow(current_view());
   if (!current_view()) return;
   const auto messages = take_notices();
   for (const std::string& message : messages) show_notice(message);
@@ -40,6 +41,8 @@ void MainWindow::before_frame() {
 void MainWindow::after_draw() {
   if (gd.is_preview()) draw_preview_mark(renderer(), width(), height());
 }
+
+bool MainWindow::intercept(const engine::Event& event) { return read_aloud_.on_key(event, current_view()); }
 
 std::unique_ptr<MainWindow> open_main_window(bool headless) {
   auto window = std::make_unique<MainWindow>(headless);

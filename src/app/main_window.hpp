@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/read_aloud.hpp"
 #include "engine/window.hpp"
 
 namespace screens { class StartView; }
@@ -18,13 +19,20 @@ class MainWindow : public engine::Window {
   // The window that exists now.
   static MainWindow& get();
 
-  // Before each frame, messages that the store or the loaders left for the learner go onto the current screen.
+  // Before each frame, messages that the store or the loaders left for the learner go onto the current screen,
+  // and reading aloud goes on.
   void before_frame() override;
   // Over every screen of a preview, the mark that says so.
   void after_draw() override;
 
   std::shared_ptr<screens::StartView> start_view;  // for the whole run
   std::shared_ptr<screens::GameView> game_view;    // the world of the current game
+
+ protected:
+  bool intercept(const engine::Event& event) override;
+
+ private:
+  ReadAloud read_aloud_;
 };
 
 // The start-up sequence: window, centred, start screen set up and shown. The caller runs the frame loop.

@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
+
+#include "engine/quiet_stderr.hpp"
 
 namespace engine {
 namespace {
@@ -21,38 +20,19 @@ enum class Backend { None, Mixer, Recording };
 constexpr int CHANNELS = 32;
 
 Backend backend = Backend::None;
+bool heard = false;  // a device plays what the mixer mixes, or tests record it
 std::vector<SoundLogEntry> sound_log;
 std::array<std::atomic<unsigned>, CHANNELS> channel_generation{};
 
 // Runs on the audio thread: only bumps the channel's generation, which ends every handle of that play.
 void on_channel_finished(int channel) {
   if (channel >= 0 && channel < CHANNELS) channel_generation[static_cast<std::size_t>(channel)]++;
+  // Wakes a frame loop that waits for input, so that a sound queued to follow this one (the next sentence read
+  // aloud) starts without waiting for the loop's idle timeout.
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
 }
-
-// While an audio driver is tried, the libraries below SDL (ALSA above all) print their complaints straight to the
-// process's stderr, several lines on a machine without a sound card. They are silenced for that moment; the game
-// says in one line of its own what matters.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -63,6 +43,30 @@ bool open_mixer() {
 
 void record(const std::string& action, const std::filesystem::path& file, float volume) {
   sound_log.push_back({action, file.filename().string(), volume});
+}
+
+void put_le(std::string& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A canonical WAV file of mono 16-bit samples, so that speech made in memory takes the path of every other sound.
+std::string wav_bytes(const std::vector<std::int16_t>& samples, int sample_rate) {
+  const auto data_size = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+  const auto rate = static_cast<std::uint32_t>(sample_rate);
+  std::string bytes = "RIFF";
+  put_le(bytes, 36 + data_size, 4);
+  bytes += "WAVEfmt ";
+  put_le(bytes, 16, 4);  // size of the format block
+  put_le(bytes, 1, 2);  // PCM
+  put_le(bytes, 1, 2);  // one channel
+  put_le(bytes, rate, 4);
+  put_le(bytes, rate * 2, 4);  // bytes per second
+  put_le(bytes, 2, 2);  // bytes per frame
+  put_le(bytes, 16, 2);  // bits per sample
+  bytes += "data";
+  put_le(bytes, data_size, 4);
+  for (const std::int16_t sample : samples) put_le(bytes, static_cast<std::uint16_t>(sample), 2);
+  return bytes;
 }
 
 }  // namespace
@@ -108,12 +112,34 @@ struct PlaybackState {
 
 }  // namespace detail
 
+namespace {
+
+// Reads a WAV from `source` and closes it; null when it is no readable WAV.
+std::shared_ptr<detail::SoundData> load_wav(SDL_RWops* source) {
+  if (source == nullptr) return nullptr;
+  auto data = std::make_shared<detail::SoundData>();
+  if (backend == Backend::Mixer) {
+    data->chunk = Mix_LoadWAV_RW(source, 1);
+    return data->chunk != nullptr ? data : nullptr;
+  }
+  // The recording backend still checks that the sound is a readable WAV, so tests see what a player hears.
+  SDL_AudioSpec format;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(source, 1, &format, &buffer, &length) == nullptr) return nullptr;
+  SDL_FreeWAV(buffer);
+  return data;
+}
+
+}  // namespace
+
 namespace audio {
 
 void init(bool record_only) {
   if (backend != Backend::None) return;
   if (record_only) {
     backend = Backend::Recording;
+    heard = true;
     return;
   }
   // Without a sound card the default driver fails; the dummy driver keeps the game running silently.
@@ -138,7 +164,10 @@ void init(bool record_only) {
   Mix_AllocateChannels(CHANNELS);
   Mix_ChannelFinished(on_channel_finished);
   backend = Backend::Mixer;
+  heard = !fell_back;
 }
+
+bool has_output() { return heard; }
 
 void shutdown() {
   if (backend == Backend::Mixer) {
@@ -147,6 +176,7 @@ void shutdown() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   backend = Backend::None;
+  heard = false;
 }
 
 const std::vector<SoundLogEntry>& log() { return sound_log; }
@@ -157,19 +187,16 @@ void clear_log() { sound_log.clear(); }
 Sound::Sound(const std::filesystem::path& file) : file_(file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return;
-  auto data = std::make_shared<detail::SoundData>();
-  if (backend == Backend::Mixer) {
-    data->chunk = Mix_LoadWAV(file.string().c_str());
-    if (data->chunk == nullptr) return;
-  } else {
-    // The recording backend still checks that the file is a readable WAV, so tests see what a player hears.
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr) return;
-    SDL_FreeWAV(buffer);
-  }
-  data_ = std::move(data);
+  data_ = load_wav(SDL_RWFromFile(file.string().c_str(), "rb"));
+}
+
+Sound Sound::from_samples(const std::vector<std::int16_t>& samples, int sample_rate, const std::string& name) {
+  Sound sound;
+  sound.file_ = name;
+  if (samples.empty() || sample_rate <= 0) return sound;
+  const std::string wav = wav_bytes(samples, sample_rate);
+  sound.data_ = load_wav(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
+  return sound;
 }
 
 bool Sound::loaded() const { return data_ != nullptr; }
@@ -207,6 +234,13 @@ void Playback::seek_to_start() {
   if (backend == Backend::Mixer && state_->alive()) Mix_HaltChannel(state_->channel);
   state_->start();
   record("seek", state_->file, state_->volume);
+}
+
+void Playback::stop() {
+  if (!state_ || !state_->alive()) return;
+  if (backend == Backend::Mixer) Mix_HaltChannel(state_->channel);
+  state_->ended = true;
+  record("stop", state_->file, state_->volume);
 }
 
 bool Playback::is_playing() const {

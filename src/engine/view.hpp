@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/event.hpp"
@@ -26,6 +27,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual void on_resize(int /*width*/, int /*height*/) {}
   virtual void on_show_view() {}
   virtual void on_hide_view() {}
+  // The words the screen shows, as plain text (no markup, values in place of placeholders), for reading them
+  // aloud; empty where there is nothing to read.
+  virtual std::string text_to_read() const { return {}; }
 
   // Entry point of every input event. Screens with widgets override it to offer the event to their widgets
   // first; the default hands it to the handlers above.

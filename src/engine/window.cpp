@@ -223,6 +223,7 @@ void Window::draw_frame() {
 
 void Window::dispatch(const Event& event) {
   needs_drawing_ = true;
+  if (intercept(event)) return;
   // Keep the receiver alive even if its handler replaces it.
   if (const ViewPtr receiver = current_) receiver->dispatch(event);
 }

@@ -85,6 +85,10 @@ class Window {
   // Writes what the window shows now as a PNG.
   bool save_screenshot(const std::filesystem::path& file);
 
+ protected:
+  // Input that the whole program handles before any screen sees it (reading aloud); true when it was taken.
+  virtual bool intercept(const Event& /*event*/) { return false; }
+
  private:
   void create_renderer();
   void destroy_renderer();

@@ -169,6 +169,12 @@ void GameView::on_draw() {
   camera_gui.use(renderer);
 }
 
+std::string GameView::text_to_read() const {
+  const bool hint_shown = !hint_message.empty() && hint_show > 0;
+  if (message.empty() || !hint_shown) return hint_shown ? hint_message : message;
+  return message + "\n" + hint_message;
+}
+
 void GameView::draw_bubble(const std::string& text) {
   const engine::TextSize size = engine::measure_text(text, title);
   const float w = static_cast<float>(size.width);

@@ -56,6 +56,8 @@ class GameView : public engine::View {
   void on_show_view() override;
   void on_hide_view() override;
   void on_resize(int width, int height) override;
+  // The bubbles over the player.
+  std::string text_to_read() const override;
 
   std::shared_ptr<const world::MapDictionary> map_list;
   std::string cur_map_name;

@@ -10,6 +10,8 @@ namespace widgets {
 class ScreenView : public engine::View {
  public:
   void dispatch(const engine::Event& event) override;
+  // The message box on top when one is open, else the screen's styled texts.
+  std::string text_to_read() const override;
   UIManager& ui() { return manager; }
 
  protected:
