@@ -157,11 +157,10 @@ TEST_F(QuestionTest, ARightAnswerEndsTheTaskOnlyWhenTheMessageIsConfirmed) {
   EXPECT_EQ(harness.plays_of("ok.wav"), 1);
   EXPECT_TRUE(host->outcomes().empty());
 
-  // While the message is open, answers and Enter do nothing; Escape closes the box like Ok.
+  // While the message is open, answers do nothing; Enter presses its Ok.
   ASSERT_TRUE(harness.click_label("grün"));
-  harness.tap(engine::key::RETURN);
   EXPECT_EQ(harness.plays_of("lose.wav"), 0);
-  harness.tap(engine::key::ESCAPE);
+  harness.tap(engine::key::RETURN);
   EXPECT_FALSE(message_box());
   EXPECT_FALSE(frage().msg_active);
   ASSERT_EQ(host->outcomes().size(), 1u);
@@ -267,11 +266,12 @@ TEST_F(QuestionTest, ATypedAnswerHasALabelAndAFocusedFieldThatLosesFocusWhenJudg
   answer("7");
   EXPECT_FALSE(field.focused());
   confirm();
-  // The answer stays for another try, without focus until the learner clicks into the field.
+  // The answer stays for another try, in the focused field and marked, so that typing replaces it.
   EXPECT_EQ(field.text(), "7");
-  EXPECT_FALSE(field.focused());
+  EXPECT_TRUE(field.focused());
+  EXPECT_TRUE(field.all_selected());
   harness.type("1");
-  EXPECT_EQ(field.text(), "7");
+  EXPECT_EQ(field.text(), "1");
   harness.click(1250, 85);  // right of the text: the caret goes to its end
   EXPECT_TRUE(field.focused());
   harness.tap(engine::key::BACKSPACE);

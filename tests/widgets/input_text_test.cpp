@@ -80,8 +80,9 @@ TEST_F(InputTextTest, LeavesEnterAndOtherKeysToTheScreen) {
   // The key press of a printable character belongs to the text it types.
   EXPECT_TRUE(manager.on_event(key(engine::key::A)));
 
+  // Unfocused, the field takes no key (the arrows move the screen's focus instead).
   field->set_focus(false);
-  for (const int code : {engine::key::A, engine::key::BACKSPACE, engine::key::LEFT, engine::key::HOME}) {
+  for (const int code : {engine::key::A, engine::key::BACKSPACE, engine::key::HOME, engine::key::END}) {
     EXPECT_FALSE(manager.on_event(key(code))) << code;
   }
 }
