@@ -112,7 +112,7 @@ void Simon::show_aufgaben_text() {
       break;
     case State::play:
       paragraphs.push_back("Wiederhole die Sequenz von " + std::to_string(level) + " Karten.");
-      paragraphs.push_back("Du hast noch " + std::to_string(timer) + " Sekunden zeit.");
+      paragraphs.push_back("Du hast noch " + std::to_string(timer) + " Sekunden Zeit.");
       break;
     default:
       paragraphs.push_back("Merke dir die Sequenz von " + std::to_string(level) + " Karten.");

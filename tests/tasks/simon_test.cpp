@@ -147,7 +147,7 @@ TEST_F(SimonGame, InAQuizAGameReachesLevelFiveAndRaisesTheRecord) {
   for (int field = 0; field < 4; ++field) EXPECT_EQ(label(field), "") << "the last step clears the last label";
   EXPECT_EQ(simon().timer, 8);
   EXPECT_NE(panel().find("Wiederhole die Sequenz von 4 Karten."), std::string::npos);
-  EXPECT_NE(panel().find("Du hast noch 8 Sekunden zeit."), std::string::npos);
+  EXPECT_NE(panel().find("Du hast noch 8 Sekunden Zeit."), std::string::npos);
 
   harness.clear_sounds();
   repeat_sequence();
