@@ -28,24 +28,46 @@ std::set<Cell> trigger_cells(const json& map) {
   return cells;
 }
 
-// The cells a player reaches from `start` without walking through a wall or through a trigger tile
-// (a door, gate or book sends the player elsewhere, so it ends a way instead of continuing it).
-std::set<Cell> reachable(const json& map, Cell start) {
+std::array<Cell, 4> neighbours(Cell cell) {
+  const auto [c, r] = cell;
+  return {{{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}}};
+}
+
+// The number of steps to each cell a player reaches from `start` without walking through a wall or through a
+// trigger tile (a door, gate or book sends the player elsewhere, so it ends a way instead of continuing it).
+std::map<Cell, int> steps_from(const json& map, Cell start) {
   const std::set<Cell> triggers = trigger_cells(map);
-  std::set<Cell> seen{start};
+  std::map<Cell, int> steps{{start, 0}};
   std::queue<Cell> todo;
   todo.push(start);
   while (!todo.empty()) {
-    const auto [c, r] = todo.front();
+    const Cell cell = todo.front();
     todo.pop();
-    if (triggers.count({c, r}) && Cell{c, r} != start) continue;
-    for (const auto& [dc, dr] : std::array<Cell, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
-      const Cell next{c + dc, r + dr};
-      if (blocked(map, next) || !seen.insert(next).second) continue;
+    if (triggers.count(cell) && cell != start) continue;
+    for (const Cell& next : neighbours(cell)) {
+      if (blocked(map, next) || !steps.emplace(next, steps.at(cell) + 1).second) continue;
       todo.push(next);
     }
   }
+  return steps;
+}
+
+std::set<Cell> reachable(const json& map, Cell start) {
+  std::set<Cell> seen;
+  for (const auto& [cell, steps] : steps_from(map, start)) seen.insert(cell);
   return seen;
+}
+
+// Every cell on some shortest walk from `from` to `to` that passes no other trigger.
+std::set<Cell> shortest_walks(const json& map, Cell from, Cell to) {
+  const std::map<Cell, int> there = steps_from(map, from), back = steps_from(map, to);
+  const std::set<Cell> triggers = trigger_cells(map);
+  std::set<Cell> on_a_walk;
+  if (!there.count(to)) return on_a_walk;
+  for (const auto& [cell, steps] : there)
+    if (back.count(cell) && steps + back.at(cell) == there.at(to) && (!triggers.count(cell) || cell == from || cell == to))
+      on_a_walk.insert(cell);
+  return on_a_walk;
 }
 
 std::string at(const std::string& map, Cell cell) {
@@ -143,6 +165,35 @@ TEST(DemoWorld, EveryArrivalIsFreeLeadsOutAndTogetherTheyReachEveryTrigger) {
                         property(other, "book") == property(tile, "book") && from_wrong.count(object_cell(other)));
       EXPECT_TRUE(help) << name << ": the help tile cannot be reached from the labyrinth's wrong tile";
     }
+  }
+}
+
+// A gate's quiz pushes the player back onto a tile beside the gate, from where the player walks to the house's
+// door. While lining up with the door the avatar strays up to half a tile beside the line it walks, so a walk that
+// passes a tile next to the gate brushes the gate and opens its quiz once more: no shortest walk from beside a
+// gate to its door may pass next to the gate.
+TEST(DemoWorld, TheWalkFromEachGateToItsDoorKeepsOffTheGate) {
+  const json& city = maps().at("city");
+  std::map<std::string, Cell> doors;
+  for (const auto& door : objects(city, "doors")) doors[property(door, "next_map")] = object_cell(door);
+  const std::set<Cell> triggers = trigger_cells(city);
+  for (const auto& gate_object : objects(city, "quiz")) {
+    const Cell gate = object_cell(gate_object);
+    const std::string room = "room_" + property(gate_object, "room").get<std::string>();
+    ASSERT_TRUE(doors.count(room)) << at("city", gate) << ": no door for the gate's " << room;
+    const Cell door = doors.at(room);
+    int ways = 0;
+    for (const Cell& start : neighbours(gate)) {
+      if (blocked(city, start) || triggers.count(start)) continue;
+      const std::set<Cell> walk = shortest_walks(city, start, door);
+      ways += walk.empty() ? 0 : 1;
+      for (const Cell& step : walk)
+        for (const Cell& next_to_step : neighbours(step))
+          EXPECT_TRUE(step == start || next_to_step != gate)
+              << "from " << at("city", start) << " to the door of " << room << " the walk passes "
+              << at("city", step) << ", next to the gate";
+    }
+    EXPECT_GT(ways, 0) << "no way from the gate at " << at("city", gate) << " to the door of " << room;
   }
 }
 

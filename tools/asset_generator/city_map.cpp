@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas.hpp"
 #include "tiles.hpp"
@@ -32,15 +34,18 @@ struct House {
   int door_row;  // the bottom row of the house
   int roof;      // roof colour
   int material;  // wall material
-  int gate_side; // the gate stands beside the walk, on the side the player comes from
   int chimney;   // chimney column offset
 };
 
 constexpr House HOUSES[] = {
-    {1, 7, 11, 0, 0, -1, 1},  {2, 13, 11, 1, 1, -1, -1}, {3, 19, 11, 2, 2, -1, 1},
-    {4, 29, 11, 3, 0, -1, -1}, {5, 35, 11, 0, 2, -1, 1},  {6, 41, 11, 1, 0, -1, -1},
-    {7, 40, 22, 2, 1, 1, 1},  {8, 31, 22, 3, 2, 1, -1},  {9, 17, 22, 0, 1, 1, 1},
+    {1, 7, 11, 0, 0, 1},  {2, 13, 11, 1, 1, -1}, {3, 19, 11, 2, 2, 1},  {4, 29, 11, 3, 0, -1}, {5, 35, 11, 0, 2, 1},
+    {6, 41, 11, 1, 0, -1}, {7, 40, 22, 2, 1, 1}, {8, 31, 22, 3, 2, -1}, {9, 17, 22, 0, 1, 1},
 };
+
+// A gate is set off the walk to its door: it stands in a paved nook two columns right of the walk, with a bush
+// between the two and a lamp (or whatever already stands there) on the nook's other side. Lining up with the
+// door therefore never touches the gate, and the gate is entered only from the street.
+constexpr int GATE_OFFSET = 2;
 
 struct Item {
   int gid;
@@ -109,6 +114,7 @@ class CityBuilder {
     }
     paint_ground();
     for (const Item& item : ITEMS) place(item.layer, item.col, item.row, item.gid);
+    close_gate_nooks();
     build_fences();
     border_trees();
     scatter();
@@ -166,15 +172,34 @@ class CityBuilder {
     } else {
       map_.set(BLOCKING, h.col, h.door_row, door);
     }
-    // A small paved forecourt joins the door to the street; the gate stands on it beside the walk.
-    for (int c = h.col - 1; c <= h.col + 1; ++c) {
-      ground(c, h.door_row + 1) = Ground::Path;
-      take(c, h.door_row + 1);
-    }
+    // A paved walk joins the door to the street.
+    pave(h.col, h.door_row + 1);
     if (ground(h.col, h.door_row + 2) != Ground::Path) throw std::logic_error("house without a street in front");
     // A house without a room is scenery: a gate there would ask for a quiz the world does not have.
-    if (has_room)
-      map_.add_object(QUIZ, GATE, h.col + h.gate_side, h.door_row + 1, {{"room", room_number(h.number)}});
+    if (!has_room) return;
+    const int gate_col = h.col + GATE_OFFSET, row = h.door_row + 1;
+    pave(gate_col, row);
+    if (ground(gate_col, row + 1) != Ground::Path) throw std::logic_error("gate without a street in front");
+    map_.add_object(QUIZ, GATE, gate_col, row, {{"room", room_number(h.number)}});
+    gate_nooks_.push_back({gate_col, row});
+  }
+
+  void pave(int c, int r) {
+    ground(c, r) = Ground::Path;
+    take(c, r);
+  }
+
+  // Closes each gate's nook on both sides once the hand-placed things stand: a bush towards the walk, and on the
+  // far side a lamp unless something blocking stands there already.
+  void close_gate_nooks() {
+    for (const auto& [c, r] : gate_nooks_) {
+      place(BLOCKING, c - 1, r, FLOWER_BUSH);
+      if (!taken(c + 1, r)) {
+        place(BLOCKING, c + 1, r, LAMP);
+      } else if (map_.at(BLOCKING, c + 1, r) == EMPTY) {
+        throw std::logic_error("city: the gate at " + std::to_string(c) + "," + std::to_string(r) + " stands open");
+      }
+    }
   }
 
   int edge_mask(int c, int r, Ground a, Ground b, Ground same) {
@@ -290,6 +315,7 @@ class CityBuilder {
   TiledMap map_;
   std::vector<Ground> ground_;
   std::vector<bool> taken_;
+  std::vector<std::pair<int, int>> gate_nooks_;  // column, row of each gate
   Rng rng_;
 };
 

@@ -39,11 +39,57 @@ void ring(cairo_t* cr, double x, double y, double r, double width, Rgb fill, Rgb
   cairo_stroke(cr);
 }
 
+// Whether the drawing stretches one axis more than the other, as the cards' 4:3 space does.
+bool uneven(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return std::abs(std::hypot(m.xx, m.yx) - std::hypot(m.xy, m.yy)) > 1e-9;
+}
+
+// Pango spaces the glyphs wrongly under an uneven stretch, so there text is laid out and measured in plain
+// pixels, and its outline is filled through the stretch.
+class EvenLayoutSpace {
+ public:
+  explicit EvenLayoutSpace(cairo_t* cr) : cr_(cr), active_(uneven(cr)) {
+    cairo_get_matrix(cr, &drawing_);
+    if (active_) cairo_identity_matrix(cr);
+  }
+  ~EvenLayoutSpace() { cairo_set_matrix(cr_, &drawing_); }
+  EvenLayoutSpace(const EvenLayoutSpace&) = delete;
+  EvenLayoutSpace& operator=(const EvenLayoutSpace&) = delete;
+
+  // Shows the layout with its top-left corner at (x, y) of the drawing's space.
+  void show(PangoLayout* layout, double x, double y) {
+    if (!active_) {
+      cairo_move_to(cr_, x, y);
+      pango_cairo_show_layout(cr_, layout);
+      return;
+    }
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, 0, 0);
+    pango_cairo_layout_path(cr_, layout);
+    cairo_path_t* outline = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+    cairo_set_matrix(cr_, &drawing_);
+    cairo_translate(cr_, x, y);
+    cairo_append_path(cr_, outline);
+    cairo_path_destroy(outline);
+    cairo_fill(cr_);
+    cairo_identity_matrix(cr_);
+  }
+
+ private:
+  cairo_t* cr_;
+  bool active_;
+  cairo_matrix_t drawing_;
+};
+
 }  // namespace
 
 void text(cairo_t* cr, const std::string& words, const std::string& font, double x, double y, Rgb colour,
           Align align, double width) {
   Saved saved(cr);
+  EvenLayoutSpace space(cr);
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* desc = pango_font_description_from_string(("Liberation Sans " + font).c_str());
   pango_layout_set_font_description(layout, desc);
@@ -60,13 +106,13 @@ void text(cairo_t* cr, const std::string& words, const std::string& font, double
   pango_layout_get_pixel_size(layout, &w, &h);
   const double box = width > 0 ? width : w;
   const double left = align == Align::Left ? x : (align == Align::Centre ? x - box / 2 : x - box);
-  cairo_move_to(cr, left, y - h / 2.0);
   set_color(cr, colour);
-  pango_cairo_show_layout(cr, layout);
+  space.show(layout, left, y - h / 2.0);
   g_object_unref(layout);
 }
 
 std::string fitting_font(cairo_t* cr, const std::string& words, const std::string& weight, int largest, double width) {
+  const EvenLayoutSpace space(cr);
   for (int size = largest; size > 12; size -= 2) {
     const std::string font = weight + " " + std::to_string(size);
     PangoLayout* layout = pango_cairo_create_layout(cr);

@@ -6,19 +6,29 @@
 #include "picture_kit.hpp"
 #include "pictures.hpp"
 
-// The cards of the memories and puzzles, 400 x 400: symbol cards show one circuit symbol, word cards a
-// name or a value; the shared back shows Funki's bolt. Cards are shown squeezed into wide buttons, so
-// everything keeps a wide margin and stays bold.
+// The cards of the memories and puzzles: symbol cards show one circuit symbol, word cards a name or a value;
+// the shared back shows Funki's bolt. A card's file is square (400 x 400), but the games show it in 4:3 (a
+// memory's 190 x 140, a puzzle's 264 x 198), so every card is drawn in a 4:3 space stretched to the file's square:
+// on screen its circles are round again. Cards stay small on screen, so everything keeps a wide margin and stays
+// bold.
 namespace assets {
 namespace {
 
 using namespace kit;
 
-constexpr double C = CARD;
+constexpr double C = CARD;           // a face's width, in the file and as drawn
+constexpr double SEEN_H = C * 3 / 4;  // a face's height as drawn, stretched to C in the file
+constexpr double MID = SEEN_H / 2;
+
+// Draws the rest of the card in a `width` x `height` space that fills the file's `file_size` square.
+void in_card_proportions(cairo_t* cr, double width, double height, double file_size) {
+  cairo_scale(cr, file_size / width, file_size / height);
+}
 
 void card_face(cairo_t* cr, Rgb rim) {
-  fill_rect(cr, 0, 0, C, C, rim);
-  rounded_rect(cr, 14, 14, C - 28, C - 28, 30);
+  in_card_proportions(cr, C, SEEN_H, CARD);
+  fill_rect(cr, 0, 0, C, SEEN_H, rim);
+  rounded_rect(cr, 14, 14, C - 28, SEEN_H - 28, 30);
   set_color(cr, pal::PAPER);  // the paper colour under every symbol
   cairo_fill(cr);
 }
@@ -29,17 +39,17 @@ void symbol_card(cairo_t* cr, int) {
   Draw(cr);
 }
 
-void on_wire(cairo_t* cr) { wire(cr, 50, C / 2, C - 50, C / 2); }
+void on_wire(cairo_t* cr) { wire(cr, 50, MID, C - 50, MID); }
 
-void sym_batterie(cairo_t* cr) { on_wire(cr), battery(cr, C / 2, C / 2, 190); }
-void sym_lampe(cairo_t* cr) { on_wire(cr), lamp(cr, C / 2, C / 2, 170); }
-void sym_schalter_offen(cairo_t* cr) { on_wire(cr), switch_symbol(cr, C / 2, C / 2, 220, 0); }
-void sym_schalter_zu(cairo_t* cr) { on_wire(cr), switch_symbol(cr, C / 2, C / 2, 220, 1); }
-void sym_widerstand(cairo_t* cr) { on_wire(cr), resistor(cr, C / 2, C / 2, 200); }
-void sym_amperemeter(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, C / 2, 170, "A"); }
-void sym_voltmeter(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, C / 2, 170, "V"); }
-void sym_motor(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, C / 2, 170, "M"); }
-void sym_sicherung(cairo_t* cr) { on_wire(cr), fuse(cr, C / 2, C / 2, 200); }
+void sym_batterie(cairo_t* cr) { on_wire(cr), battery(cr, C / 2, MID, 170); }
+void sym_lampe(cairo_t* cr) { on_wire(cr), lamp(cr, C / 2, MID, 160); }
+void sym_schalter_offen(cairo_t* cr) { on_wire(cr), switch_symbol(cr, C / 2, MID, 220, 0); }
+void sym_schalter_zu(cairo_t* cr) { on_wire(cr), switch_symbol(cr, C / 2, MID, 220, 1); }
+void sym_widerstand(cairo_t* cr) { on_wire(cr), resistor(cr, C / 2, MID, 200); }
+void sym_amperemeter(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, MID, 160, "A"); }
+void sym_voltmeter(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, MID, 160, "V"); }
+void sym_motor(cairo_t* cr) { on_wire(cr), meter(cr, C / 2, MID, 160, "M"); }
+void sym_sicherung(cairo_t* cr) { on_wire(cr), fuse(cr, C / 2, MID, 200); }
 
 // A word card: a big word and, under it, a smaller line; both shrink until they fit.
 struct Words {
@@ -52,8 +62,8 @@ template <const Words& w>
 void word_card(cairo_t* cr, int) {
   card_face(cr, w.rim);
   const bool two = w.small[0] != '\0';
-  text(cr, w.big, fitting_font(cr, w.big, "Bold", 54, C - 80), C / 2, two ? 165 : C / 2, INK);
-  if (two) text(cr, w.small, fitting_font(cr, w.small, "Bold", 64, C - 80), C / 2, 265, shade(w.rim, 0.5));
+  text(cr, w.big, fitting_font(cr, w.big, "Bold", 54, C - 80), C / 2, two ? MID - 45 : MID, INK);
+  if (two) text(cr, w.small, fitting_font(cr, w.small, "Bold", 64, C - 80), C / 2, MID + 45, shade(w.rim, 0.5));
 }
 
 constexpr Rgb NAME = hex(0xf0c25a), QUANTITY = hex(0x8fc89a), UNIT = hex(0xe89a80), VALUE = hex(0xb7a4e0);
@@ -74,18 +84,21 @@ constexpr Words V_1KWH{"1 kWh", "", VALUE}, V_05A{"0,5 A", "", VALUE}, V_6V{"6 V
     V_10OHM{"10 Ω", "", VALUE}, V_2A{"2 A", "", VALUE}, V_60W{"60 W", "", VALUE}, V_3V{"3 V", "", VALUE},
     V_100W{"100 W", "", VALUE};
 
-// The back of every memory card; only its top-left 200 x 200 pixels are shown, so it is exactly that big.
+// The back of every memory card; only its top-left 200 x 200 pixels are shown, so it is exactly that big. It is
+// drawn in the 190 x 140 of a memory card.
 void paint_back(cairo_t* cr, int) {
-  cairo_rectangle(cr, 0, 0, 200, 200);
-  fill_vertical_gradient(cr, 0, hex(0x4a6fb8), 200, hex(0x2c4a8a));
+  constexpr double W = 190, H = 140;
+  in_card_proportions(cr, W, H, 200);
+  cairo_rectangle(cr, 0, 0, W, H);
+  fill_vertical_gradient(cr, 0, hex(0x4a6fb8), H, hex(0x2c4a8a));
   for (int i = 0; i < 10; ++i)
-    for (int j = 0; j < 10; ++j)
-      if ((i + j) % 2 == 0) fill_ellipse(cr, 10 + i * 20, 10 + j * 20, 2.2, 2.2, pal::WHITE, 0.18);
-  rounded_rect(cr, 10, 10, 180, 180, 20);
+    for (int j = 0; j < 7; ++j)
+      if ((i + j) % 2 == 0) fill_ellipse(cr, 5 + i * 20, 10 + j * 20, 2.2, 2.2, pal::WHITE, 0.18);
+  rounded_rect(cr, 8, 8, W - 16, H - 16, 16);
   set_color(cr, pal::WHITE, 0.85);
-  cairo_set_line_width(cr, 5);
+  cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  funki(cr, 100, 100, 120);
+  funki(cr, W / 2, H / 2, 96);
 }
 
 constexpr Picture CARDS[] = {
