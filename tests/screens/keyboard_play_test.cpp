@@ -12,6 +12,7 @@
 #include "screens/book_view.hpp"
 #include "screens/books_fixture.hpp"
 #include "screens/game_view.hpp"
+#include "screens/help_view.hpp"
 #include "screens/image_view.hpp"
 #include "screens/menu_fixture.hpp"
 #include "screens/menu_view.hpp"
@@ -26,6 +27,7 @@
 #include "tasks/simon.hpp"
 #include "tasks/simonwords_sounds.hpp"
 #include "tasks/wortsuche.hpp"
+#include "widgets/attributed_text.hpp"
 #include "widgets/input_text.hpp"
 #include "widgets/message_box.hpp"
 #include "widgets/screen_view.hpp"
@@ -224,6 +226,29 @@ TEST(KeyboardQuestion, AfterAWrongVerdictTheFieldHasTheFocusWithItsTextMarked) {
   harness.tap(key::RETURN);
   ASSERT_EQ(host->outcomes().size(), 1u);
   EXPECT_TRUE(host->outcomes().front().correct);
+}
+
+TEST(KeyboardText, ALongHelpPageScrollsWithThePageKeysAndTheArrows) {
+  Harness harness{world_root()};
+  content::Page page;
+  page.titel = "Lang";
+  for (int i = 0; i < 80; ++i) page.text.push_back("Absatz " + std::to_string(i));
+  harness.window().show_view(std::make_shared<screens::HelpView>(page, harness.window().start_view));
+  auto* screen = harness.view_as<widgets::ScreenView>();
+  const auto texts = screen->ui().find_all(
+      [](const widgets::Widget& w) { return dynamic_cast<const widgets::AttributedText*>(&w) != nullptr; });
+  ASSERT_EQ(texts.size(), 1u);
+  const auto& text = dynamic_cast<const widgets::AttributedText&>(*texts.front());
+  ASSERT_GT(text.max_scroll_offset(), 0);
+  harness.tap(key::PAGE_DOWN);
+  const int page_step = text.scroll_offset();
+  EXPECT_GT(page_step, 400) << "a page is the text's height but one line";
+  harness.tap(key::DOWN);
+  EXPECT_GT(text.scroll_offset(), page_step);
+  harness.tap(key::UP);
+  EXPECT_EQ(text.scroll_offset(), page_step);
+  harness.tap(key::PAGE_UP);
+  EXPECT_EQ(text.scroll_offset(), 0);
 }
 
 // --- The four games ---------------------------------------------------------------------------------------------
