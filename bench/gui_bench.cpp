@@ -73,7 +73,7 @@ void BM_LayOutRichTextOf2000Words(benchmark::State& state) {
   }
   for (auto _ : state) {
     const engine::RichTextLayout layout(paragraphs, 1000);
-    benchmark::DoNotOptimize(layout.content_height());
+    benchmark::DoNotOptimize(layout.line_tops());
   }
 }
 BENCHMARK(BM_LayOutRichTextOf2000Words)->Unit(benchmark::kMillisecond);

@@ -51,13 +51,13 @@ void BM_BuildAttributedText(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAttributedText)->Unit(benchmark::kMillisecond);
 
-// The rest of the text, laid out when the learner first scrolls (the scroll range needs its height).
+// The whole text laid out in one go: the work that the frames after the first share out among themselves.
 void BM_LayOutWholeAttributedText(benchmark::State& state) {
   prepare_store();
   const std::vector<std::string> items = long_theory();
   for (auto _ : state) {
     AttributedText text(0, 0, 800, 600, items, {{"wert", 4LL}});
-    benchmark::DoNotOptimize(text.max_scroll_offset());
+    benchmark::DoNotOptimize(text.layout.line_tops());
   }
 }
 BENCHMARK(BM_LayOutWholeAttributedText)->Unit(benchmark::kMillisecond);

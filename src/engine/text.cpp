@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 #include "engine/pango_text.hpp"
@@ -141,6 +142,15 @@ constexpr int STRIP_HEIGHT = 128;
 // Ink may reach a little beyond a paragraph's logical box (descenders, italics); a strip paints the paragraphs
 // that come this close to it.
 constexpr int INK_OVERHANG = 16;
+// Text laid out by a draw beyond what it shows: about a millisecond's work, so that a long text is complete a
+// few frames after it first shows without any frame laying out much of it.
+constexpr std::size_t LAYOUT_STEP_BYTES = 1024;
+
+std::size_t text_bytes(const RichParagraph& paragraph) {
+  std::size_t bytes = 0;
+  for (const TextRun& run : paragraph.runs) bytes += run.text.size();
+  return bytes;
+}
 }  // namespace
 
 struct RichTextLayout::State {
@@ -149,6 +159,9 @@ struct RichTextLayout::State {
   std::vector<int> paragraph_tops;
   std::vector<int> line_tops;
   int laid_out_height = 0;
+  // For the estimate of the rest: the laid-out paragraphs that hold text, their bytes and their height.
+  std::size_t laid_out_bytes = 0;
+  int height_of_laid_out_bytes = 0;
   bool has_text = false;
   // Black text is the same premultiplied and straight, so its pixels need no conversion.
   bool needs_unpremultiply = false;
@@ -159,16 +172,44 @@ struct RichTextLayout::State {
   bool all_laid_out() const { return layouts.size() == paragraphs.size(); }
   int known_height() const { return laid_out_height; }
 
+  void lay_out_next(int width) {
+    const RichParagraph& paragraph = paragraphs[layouts.size()];
+    layouts.push_back(paragraph_layout(paragraph, width));
+    PangoLayout* layout = layouts.back().get();
+    paragraph_tops.push_back(laid_out_height);
+    append_line_tops(layout, laid_out_height, line_tops);
+    const int height = detail::logical_pixels(layout).height;
+    laid_out_height += height;
+    if (const std::size_t bytes = text_bytes(paragraph); bytes > 0) {
+      laid_out_bytes += bytes;
+      height_of_laid_out_bytes += height;
+    }
+    has_text = has_text || pango_layout_get_character_count(layout) > 0;
+  }
+
   // Lays out paragraphs until the text reaches `bottom` pixels (or ends).
   void lay_out_to(int width, int bottom) {
-    while (!all_laid_out() && laid_out_height < bottom) {
-      layouts.push_back(paragraph_layout(paragraphs[layouts.size()], width));
-      PangoLayout* layout = layouts.back().get();
-      paragraph_tops.push_back(laid_out_height);
-      append_line_tops(layout, laid_out_height, line_tops);
-      laid_out_height += detail::logical_pixels(layout).height;
-      has_text = has_text || pango_layout_get_character_count(layout) > 0;
+    while (!all_laid_out() && laid_out_height < bottom) lay_out_next(width);
+  }
+
+  // Lays out further paragraphs until about `bytes` more of text are laid out (or the text ends).
+  void lay_out_more(int width, std::size_t bytes) {
+    const std::size_t goal = laid_out_bytes + bytes;
+    while (!all_laid_out() && laid_out_bytes < goal) lay_out_next(width);
+  }
+
+  // The laid-out height and, for each paragraph still to come, a line at least, or its text at the laid-out
+  // text's height per byte.
+  int estimated_height() const {
+    if (all_laid_out() || line_tops.empty()) return laid_out_height;
+    const double line = static_cast<double>(laid_out_height) / static_cast<double>(line_tops.size());
+    const double per_byte =
+        laid_out_bytes > 0 ? height_of_laid_out_bytes / static_cast<double>(laid_out_bytes) : 0.0;
+    double rest = 0;
+    for (std::size_t i = layouts.size(); i < paragraphs.size(); ++i) {
+      rest += std::max(line, static_cast<double>(text_bytes(paragraphs[i])) * per_byte);
     }
+    return laid_out_height + static_cast<int>(std::lround(rest));
   }
 
   // Paints every laid-out paragraph that reaches into rows [top, top + height) of the text.
@@ -234,9 +275,13 @@ void RichTextLayout::set_background(Color background) {
   state_->whole.reset();
 }
 
+bool RichTextLayout::complete() const { return state_->all_laid_out(); }
+
 int RichTextLayout::content_height() const {
-  state_->lay_out_to(width_, INT_MAX);
-  return state_->laid_out_height;
+  // A first step of text gives the estimate its measure.
+  State& state = *state_;
+  if (state.laid_out_bytes < LAYOUT_STEP_BYTES) state.lay_out_more(width_, LAYOUT_STEP_BYTES - state.laid_out_bytes);
+  return state.estimated_height();
 }
 
 const std::vector<int>& RichTextLayout::line_tops() const {
@@ -275,6 +320,7 @@ void RichTextLayout::draw(Renderer& renderer, int offset, const FRect& area) con
     renderer.draw_texture(shown, {area.x, area.top() - static_cast<float>(to - offset), static_cast<float>(visible_width),
                                   static_cast<float>(to - from)});
   }
+  state.lay_out_more(width_, LAYOUT_STEP_BYTES);
 }
 
 }  // namespace engine

@@ -58,9 +58,10 @@ struct RichParagraph {
   Align align = Align::Left;
 };
 
-// Styled paragraphs laid out once, in a fixed width. Work is done as late as it can be: a paragraph is laid
-// out when something below it is first needed, and pixels are made in strips as they first come into view, so
-// that a long text shows its first screen at once. Copies share the laid-out text.
+// Styled paragraphs laid out once, in a fixed width. Work is done as late as it can be and spread over frames:
+// a paragraph is laid out when something below it is first needed, every draw lays out a little more of the
+// rest, and pixels are made in strips as they first come into view. A long text thus shows its first screen at
+// once, and no frame, scrolling included, lays out all of it. Copies share the laid-out text.
 class RichTextLayout {
  public:
   RichTextLayout(const std::vector<RichParagraph>& paragraphs, int width);
@@ -68,14 +69,18 @@ class RichTextLayout {
   // The text lies on one opaque colour: its pixels are made on that colour and copied instead of blended, which
   // matters for big texts at high scales. Pixels made before are made again.
   void set_background(Color background);
-  // The height of the whole text (lays out every paragraph).
+  // Whether every paragraph is laid out.
+  bool complete() const;
+  // The height of the whole text, for scrolling: exact once the text is complete; before that the laid-out
+  // part and, for the rest, an estimate from its amount of text at the laid-out part's height per character.
+  // Lays out no more than a draw does: the first step of text, if that is not laid out yet.
   int content_height() const;
   // Heights of the laid-out lines from the top, for scrolling by whole lines (lays out every paragraph).
   const std::vector<int>& line_tops() const;
   // The whole text as one picture, made on first use; empty when there is no visible text.
   const Texture& texture() const;
   // Draws the text from `offset` pixels below its top into `area` (window coordinates), top-aligned and clipped
-  // to it; only the strips that this shows are rasterised, each once.
+  // to it; only the strips that this shows are rasterised, each once. Then lays out a little more of the rest.
   void draw(Renderer& renderer, int offset, const FRect& area) const;
 
  private:

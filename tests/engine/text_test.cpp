@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "engine/renderer.hpp"
 
 namespace {
 
@@ -150,6 +153,33 @@ TEST(RichText, StacksParagraphsAndRecordsLineTops) {
   EXPECT_EQ(layout.content_height(), layout.line_tops().back() + body_line);
   EXPECT_EQ(layout.texture().width(), 300);
   EXPECT_EQ(layout.texture().height(), layout.content_height());
+}
+
+// No draw lays out a long text all at once: the first shows its screen, each draw lays out a little more, and
+// meanwhile the height is an estimate close to the final one, which is exact once the text is complete.
+TEST(RichText, ALongTextIsLaidOutOverSeveralDrawsAndEndsWithItsExactHeight) {
+  std::string words;
+  for (int w = 0; w < 40; ++w) words += w % 7 == 0 ? "Stromkreis " : "und ";
+  std::vector<engine::RichParagraph> paragraphs;
+  for (int p = 0; p < 60; ++p) {
+    paragraphs.push_back(p % 6 == 0 ? paragraph({{"Kapitel " + std::to_string(p), style(20, true)}})
+                                    : paragraph({{words, style(12)}, {"fett", style(12, true)}}));
+  }
+  const engine::RichTextLayout whole(paragraphs, 400);
+  whole.line_tops();
+  ASSERT_TRUE(whole.complete());
+  const int exact = whole.content_height();
+
+  const engine::RichTextLayout layout(paragraphs, 400);
+  EXPECT_NEAR(layout.content_height(), exact, exact / 5);
+  EXPECT_FALSE(layout.complete());
+  engine::Renderer sink(nullptr);
+  int draws = 0;
+  for (; !layout.complete() && draws < 100; ++draws) layout.draw(sink, 0, {0, 0, 400, 300});
+  EXPECT_GT(draws, 3);
+  EXPECT_TRUE(layout.complete());
+  EXPECT_EQ(layout.content_height(), exact);
+  EXPECT_EQ(layout.line_tops(), whole.line_tops());
 }
 
 TEST(RichText, RunsKeepTheirColoursAndParagraphsTheirAlignment) {
