@@ -145,7 +145,22 @@ void Window::set_size(int width, int height) {
 }
 
 void Window::center() {
-  if (sdl_window_ != nullptr) SDL_SetWindowPosition(sdl_window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (sdl_window_ == nullptr) return;
+  // Centred on the whole display, a window as large as the usable area would reach under a panel.
+  const IRect usable = usable_display_bounds();
+  if (usable.w <= 0 || usable.h <= 0) {
+    SDL_SetWindowPosition(sdl_window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  SDL_SetWindowPosition(sdl_window_, usable.x + (usable.w - width_) / 2, usable.y + (usable.h - height_) / 2);
+}
+
+IRect Window::usable_display_bounds() const {
+  if (headless_) return headless_display_;
+  const int display = std::max(SDL_GetWindowDisplayIndex(sdl_window_), 0);
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return {};
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
 void Window::set_mouse_visible(bool visible) {

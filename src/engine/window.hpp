@@ -7,6 +7,7 @@
 
 #include "engine/color.hpp"
 #include "engine/event.hpp"
+#include "engine/geometry.hpp"
 #include "engine/renderer.hpp"
 #include "engine/view.hpp"
 
@@ -43,7 +44,13 @@ class Window {
   int width() const { return width_; }
   int height() const { return height_; }
   void set_size(int width, int height);
+  // Centres the window in the usable area of its display.
   void center();
+  // The part of the display showing this window that a window may cover (without panels and docks), in screen
+  // pixels; an empty rectangle when the platform cannot tell. A headless window has a display of its own.
+  IRect usable_display_bounds() const;
+  // The size of a headless window's display, for tests of windows that must fit their screen.
+  void set_headless_display(int width, int height) { headless_display_ = {0, 0, width, height}; }
   void set_mouse_visible(bool visible);
   bool mouse_visible() const { return mouse_visible_; }
   void close();
@@ -112,6 +119,7 @@ class Window {
   std::vector<double> blocks_;
   double unspent_seconds_ = 0.0;  // real time not yet turned into updates
   bool needs_drawing_ = true;     // input, a new view or a new size since the last drawn frame
+  IRect headless_display_{0, 0, 3840, 2160};
   int drawn_frames_ = 0;
 };
 
