@@ -6,9 +6,11 @@
 #include <initializer_list>
 
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
+#include "screens/media_picture.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "widgets/attributed_text.hpp"
@@ -42,6 +44,12 @@ const std::vector<std::string> INSTRUCTIONS{
     "Mit den <i><b>Pfeiltasten</b></i> kann die Lautstärke angepasst werden.",
 };
 
+std::vector<std::string> recording_missing(const std::string& file_name) {
+  return {"<b>Die Aufnahme „" + file_name + "“ fehlt oder kann nicht abgespielt werden.</b> Darum ist hier "
+          "nichts zu hören.",
+          "Mit der Taste <i><b>Esc</b></i> geht es zurück."};
+}
+
 constexpr float VOLUME_STEP = 0.1f;
 // Volumes are compared with a little slack: tenths are not exact in binary, and 0.9 + 0.1 must count as full.
 constexpr float VOLUME_SLACK = 1e-4f;
@@ -55,27 +63,33 @@ AudioView::AudioView(Media media_, engine::ViewPtr parent_) : media(std::move(me
 void AudioView::create_ui() {
   manager.clear();
   manager.add(title_bar(media.title));
-  manager.add(std::make_shared<AttributedText>(gd.scale(20), gd.scale(20), gd.scale(1240), gd.scale(80), INSTRUCTIONS));
 
   sprite.reset();
-  const auto illustration = GameData::get_abs_path("res/images") / media.illustration;
-  if (!media.illustration.empty() && is_file(illustration)) {
-    const engine::Texture picture = engine::Texture::load(illustration);
-    if (!picture.empty()) {
+  if (!media.illustration.empty()) {
+    // Kept in its proportions, as a still picture of the image view is.
+    const engine::FRect area = design_rect(20, 120, 1240, 520);
+    const engine::Texture picture = load_media_picture(media.illustration);
+    if (picture.empty()) {
+      manager.add(missing_picture(media.illustration, area));
+    } else {
       sprite = std::make_shared<engine::Sprite>(picture);
-      manager.add(std::make_shared<widgets::SpriteWidget>(design_rect(20, 120, 1240, 520), sprite));
+      manager.add(std::make_shared<widgets::SpriteWidget>(fit_centred(picture, area), sprite));
     }
   }
 
   sound.reset();
   media_player.reset();
-  const auto sound_file = GameData::get_abs_path("res/sounds") / media.filename;
-  if (media.filename.empty() || !is_file(sound_file)) return;
-  engine::Sound loaded(sound_file);
-  // A file that cannot be decoded stays silent like a missing one.
-  if (!loaded.loaded()) return;
-  sound = std::move(loaded);
-  media_player = sound->play(static_cast<float>(gd.get_volume()) / 100.0f);
+  const auto sound_file = content::file_path(content::Folder::sounds, media.filename);
+  const bool missing = media.filename.empty() || !is_file(sound_file);
+  if (!missing) {
+    engine::Sound loaded(sound_file);
+    if (loaded.loaded()) sound = std::move(loaded);
+  }
+  // Without its recording the page says so instead of how to control a playback that never starts.
+  if (!sound) report_unusable_media(content::Folder::sounds, media.filename, missing);
+  manager.add(std::make_shared<AttributedText>(gd.scale(20), gd.scale(20), gd.scale(1240), gd.scale(80),
+                                               sound ? INSTRUCTIONS : recording_missing(media.filename)));
+  if (sound) media_player = sound->play(static_cast<float>(gd.get_volume()) / 100.0f);
 }
 
 void AudioView::on_show_view() {

@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
+#include "screens/media_picture.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "widgets/sprite_widget.hpp"
@@ -22,15 +24,6 @@ namespace {
 
 engine::Window& window() { return engine::Window::instance(); }
 
-// The largest rectangle with the picture's proportions that fits into `area`, centred in it.
-engine::FRect fit_centred(const engine::Texture& picture, const engine::FRect& area) {
-  const float factor =
-      std::min(area.w / static_cast<float>(picture.width()), area.h / static_cast<float>(picture.height()));
-  const float w = static_cast<float>(picture.width()) * factor;
-  const float h = static_cast<float>(picture.height()) * factor;
-  return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
-}
-
 }  // namespace
 
 ImageView::ImageView(Media media_, engine::ViewPtr view_) : media(std::move(media_)), view(std::move(view_)) {
@@ -42,14 +35,12 @@ void ImageView::create_ui() {
   manager.add(title_bar(media.title));
   sprite.reset();
 
-  const auto file = GameData::get_abs_path("res/images") / media.filename;
-  std::error_code ec;
-  if (media.filename.empty() || !std::filesystem::is_regular_file(file, ec)) return;
-  const engine::Texture picture = engine::Texture::load(file);
-  // A file that is not a readable picture is shown like a missing one.
-  if (picture.empty()) return;
-
   const engine::FRect area = design_rect(20, 120, 1240, 520);
+  const engine::Texture picture = load_media_picture(media.filename);
+  if (picture.empty()) {
+    manager.add(missing_picture(media.filename, area));
+    return;
+  }
   if (media.frames > 0) {
     sprite = std::make_shared<Animation>(picture, media.frames);
     manager.add(std::make_shared<widgets::SpriteWidget>(area, sprite));

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "screens/audio_view.hpp"
 #include "screens/help_view.hpp"
 #include "screens/pages_fixture.hpp"
 #include "screens/start_view.hpp"
 #include "store/game.hpp"
+#include "widgets/attributed_text.hpp"
+#include "widgets/sprite_widget.hpp"
 
 using screens::AudioView;
 using screens::HelpView;
@@ -47,6 +51,25 @@ class Audio : public ::testing::Test {
   }
 
   bool playing(AudioView& view) { return view.media_player && view.media_player->is_playing(); }
+
+  static std::string page_text(AudioView& view) {
+    std::string all;
+    for (widgets::Widget* w : view.ui().find_all([](const widgets::Widget& w) {
+           return dynamic_cast<const widgets::AttributedText*>(&w) != nullptr;
+         })) {
+      all += static_cast<widgets::AttributedText*>(w)->text;
+    }
+    return all;
+  }
+  static std::vector<engine::FRect> picture_rects(AudioView& view) {
+    std::vector<engine::FRect> rects;
+    for (widgets::Widget* w : view.ui().find_all([](const widgets::Widget& w) {
+           return dynamic_cast<const widgets::SpriteWidget*>(&w) != nullptr;
+         })) {
+      rects.push_back(w->rect());
+    }
+    return rects;
+  }
 };
 
 TEST_F(Audio, StartsAtTheStoredVolumeWithItsIllustrationAndStaysWhilePlaying) {
@@ -54,6 +77,8 @@ TEST_F(Audio, StartsAtTheStoredVolumeWithItsIllustrationAndStaysWhilePlaying) {
   EXPECT_EQ(actions(), (std::vector<std::string>{"play 100"}));
   EXPECT_TRUE(harness.has_label("Ein Gespräch"));
   EXPECT_NE(view.sprite, nullptr);
+  // 600 x 520 keeps its proportions, as a still picture does: centred in the 1240 x 520 frame, not stretched.
+  EXPECT_EQ(picture_rects(view), (std::vector<engine::FRect>{{340, 120, 600, 520}}));
   harness.tap(key::ESCAPE);
   EXPECT_EQ(harness.view(), &view) << "Escape does nothing while the sound plays";
   harness.tap(key::SPACE);
@@ -111,8 +136,14 @@ TEST_F(Audio, ZeroRewindsWhetherPlayingOrPausedAndKeepsThatState) {
   EXPECT_TRUE(playing(view));
 }
 
-TEST_F(Audio, AMissingSoundIsSilentAndOnlyEscapeActs) {
+TEST_F(Audio, AMissingSoundIsSaidOnThePageAndOnlyEscapeActs) {
+  const content::FaultCollector faults;
   AudioView& view = play("Stumm");
+  EXPECT_NE(page_text(view).find("Die Aufnahme „stumm.wav“ fehlt"), std::string::npos) << page_text(view);
+  EXPECT_EQ(std::count_if(faults.faults().begin(), faults.faults().end(),
+                          [](const content::Fault& fault) { return fault.file == "sounds/stumm.wav"; }),
+            1)
+      << "named once";
   EXPECT_FALSE(view.sound);
   EXPECT_FALSE(view.media_player);
   EXPECT_EQ(view.sprite, nullptr);
@@ -123,11 +154,18 @@ TEST_F(Audio, AMissingSoundIsSilentAndOnlyEscapeActs) {
   EXPECT_EQ(harness.view(), page);
 }
 
-TEST_F(Audio, AMissingIllustrationShowsNoPictureAndTheSoundPlays) {
+TEST_F(Audio, AMissingIllustrationShowsAFramedPlaceholderAndTheSoundPlays) {
+  const content::FaultCollector faults;
   AudioView& view = play("Nur Ton");
   EXPECT_EQ(view.sprite, nullptr);
   EXPECT_TRUE(playing(view));
   EXPECT_TRUE(harness.has_label("Ohne Bild"));
+  EXPECT_TRUE(harness.has_label("Das Bild „fehlt.png“ fehlt oder kann nicht gelesen werden."));
+  EXPECT_EQ(std::count_if(faults.faults().begin(), faults.faults().end(),
+                          [](const content::Fault& fault) { return fault.file == "images/fehlt.png"; }),
+            1)
+      << "named once";
+  EXPECT_EQ(page_text(view).find("fehlt"), std::string::npos) << "the recording is there: the usual instructions";
 }
 
 }  // namespace

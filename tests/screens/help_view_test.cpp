@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "screens/game_view.hpp"
 #include "screens/help_view.hpp"
@@ -138,7 +140,9 @@ TEST_F(Pages, AnAnimationShowsItsFourFramesAQuarterSecondEach) {
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 0}));
 }
 
-TEST_F(Pages, AMissingPictureShowsOnlyTheTitle) {
+// A page with only its title would leave the learner guessing: the picture's place names the missing file.
+TEST_F(Pages, AMissingPictureOrStripShowsAFramedPlaceholderNamingIt) {
+  const content::FaultCollector faults;
   open_page("seite.json");
   for (const char* label : {"Fehlt", "Fehlt auch"}) {
     ASSERT_TRUE(harness.click_label(label));
@@ -146,10 +150,15 @@ TEST_F(Pages, AMissingPictureShowsOnlyTheTitle) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->sprite, nullptr);
     EXPECT_TRUE(sprite_widgets().empty());
+    EXPECT_TRUE(harness.has_label("Das Bild „fehlt.png“ fehlt oder kann nicht gelesen werden.")) << label;
     harness.frames(30);
     harness.tap(key::ESCAPE);
     ASSERT_NE(harness.view_as<HelpView>(), nullptr);
   }
+  EXPECT_EQ(std::count_if(faults.faults().begin(), faults.faults().end(),
+                          [](const content::Fault& fault) { return fault.file == "images/fehlt.png"; }),
+            1)
+      << "named once";
 }
 
 // --- The manual on F1, the map hints and the final notice ---
