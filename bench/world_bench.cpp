@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/main_window.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
@@ -102,7 +103,7 @@ void BM_FirstFrameAfterEnteringAMap(benchmark::State& state) {
     if (to_house) {
       world.switch_map("room_01", 11, 13);
     } else {
-      world.switch_map(std::string(STARTING_MAP), STARTING_X, STARTING_Y);
+      world.switch_map(std::string(content::START_MAP), STARTING_X, STARTING_Y);
     }
     game.window().step(1.0 / 60);
     worst = std::max(worst, milliseconds_since(start));

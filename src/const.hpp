@@ -19,7 +19,6 @@ inline constexpr int FONT_SIZE_H2 = 16;
 inline constexpr double TILE_SCALING = 1.0;
 inline constexpr int SPRITE_SIZE = 32;
 inline constexpr int MOVEMENT_SPEED = 3;
-inline constexpr std::string_view STARTING_MAP = "city";
 inline constexpr int STARTING_X = 2;
 inline constexpr int STARTING_Y = 14;
 
@@ -29,6 +28,8 @@ inline constexpr std::array<int, 2> KEY_LEFT = {engine::key::LEFT, engine::key::
 inline constexpr std::array<int, 2> KEY_RIGHT = {engine::key::RIGHT, engine::key::D};
 
 inline constexpr double CAMERA_SPEED = 0.1;
+// A hint over the player in the world stays for this many key releases.
+inline constexpr int HINT_KEY_RELEASES = 4;
 
 // The ranges the settings allow for a player's display scale and volume, in percent.
 inline constexpr int MIN_SCALE = 50;

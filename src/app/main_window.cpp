@@ -4,7 +4,7 @@
 
 #include "app/preview_mark.hpp"
 #include "const.hpp"
-#include "engine/paths.hpp"
+#include "screens/display_fit.hpp"
 #include "screens/notice_view.hpp"
 #include "screens/start_view.hpp"
 #include "store/game.hpp"
@@ -19,10 +19,7 @@ using store::take_notices;
 namespace app {
 
 MainWindow::MainWindow(bool headless)
-    : engine::Window(Options{SCREEN_WIDTH, SCREEN_HEIGHT, std::string(SCREEN_TITLE), headless}) {
-  engine::register_resource_location("maps", GameData::get_abs_path("res/maps"));
-  engine::register_resource_location("sounds", GameData::get_abs_path("res/sounds"));
-}
+    : screens::ScreenHost(Options{SCREEN_WIDTH, SCREEN_HEIGHT, std::string(SCREEN_TITLE), headless}) {}
 
 MainWindow& MainWindow::get() {
   auto* window = dynamic_cast<MainWindow*>(&engine::Window::instance());
@@ -46,7 +43,7 @@ bool MainWindow::intercept(const engine::Event& event) { return read_aloud_.on_k
 
 std::unique_ptr<MainWindow> open_main_window(bool headless) {
   auto window = std::make_unique<MainWindow>(headless);
-  window->center();
+  screens::fit_window_to_display();
   window->start_view = std::make_shared<StartView>();
   window->start_view->setup();
   window->show_view(window->start_view);

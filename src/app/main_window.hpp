@@ -3,16 +3,13 @@
 #include <memory>
 
 #include "app/read_aloud.hpp"
-#include "engine/window.hpp"
-
-namespace screens { class StartView; }
-
-namespace screens { class GameView; }
+#include "screens/screen_host.hpp"
 
 namespace app {
 
-// The application window: the one engine window plus the two long-lived screens that other screens return to.
-class MainWindow : public engine::Window {
+// The application window: the window of the screens, plus what runs over every screen (messages for the learner,
+// reading aloud, the preview mark).
+class MainWindow : public screens::ScreenHost {
  public:
   explicit MainWindow(bool headless = false);
 
@@ -24,9 +21,6 @@ class MainWindow : public engine::Window {
   void before_frame() override;
   // Over every screen of a preview, the mark that says so.
   void after_draw() override;
-
-  std::shared_ptr<screens::StartView> start_view;  // for the whole run
-  std::shared_ptr<screens::GameView> game_view;    // the world of the current game
 
  protected:
   bool intercept(const engine::Event& event) override;

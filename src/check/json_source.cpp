@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "content/json_source.hpp"
+
 using content::Fault;
 using content::Severity;
 
@@ -115,65 +117,6 @@ class Locator {
   int line_ = 1;
 };
 
-struct TextPosition {
-  int line = 1;
-  int column = 1;
-};
-
-// Line and column (in characters) of a byte offset.
-TextPosition position_of(std::string_view text, std::size_t offset) {
-  TextPosition position;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++position.line;
-      position.column = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++position.column;
-    }
-  }
-  return position;
-}
-
-std::string after(std::string_view text, std::string_view marker) {
-  const auto at = text.find(marker);
-  if (at == std::string_view::npos) return {};
-  std::string_view rest = text.substr(at + marker.size());
-  return std::string(rest.substr(0, rest.find(';')));
-}
-
-struct SyntaxExplanation {
-  std::string reason;
-  std::string fix;
-};
-
-// The parser's English message, said for an author: what it met, and the usual cause.
-SyntaxExplanation explain(std::string_view message) {
-  const std::string unexpected = after(message, "unexpected ");
-  if (unexpected == "end of input") {
-    return {"die Datei endet, bevor das JSON vollständig ist",
-            "Prüfe, ob jede geöffnete Klammer { oder [ wieder geschlossen wird und jeder Text sein zweites "
-            "Anführungszeichen hat"};
-  }
-  if (unexpected == "'}'" || unexpected == "']'") {
-    return {"ungültiges JSON: unerwartetes " + unexpected.substr(1, 1),
-            "Nach dem letzten Eintrag vor " + unexpected.substr(1, 1) +
-                " steht kein Komma; lösche das Komma davor oder ergänze den fehlenden Wert"};
-  }
-  if (message.find("control character") != std::string_view::npos) {
-    return {"ungültiges JSON: ein Text enthält einen Zeilenumbruch oder ein Steuerzeichen",
-            "Schreibe jeden Text in eine Zeile; ein neuer Absatz ist ein neuer Eintrag der Liste"};
-  }
-  if (message.find("invalid literal") != std::string_view::npos) {
-    return {"ungültiges JSON: ein Wort ohne Anführungszeichen",
-            "Setze Texte in gerade Anführungszeichen \"...\"; ohne sie stehen nur Zahlen, true, false und null"};
-  }
-  if (!unexpected.empty()) {
-    return {"ungültiges JSON: unerwartet " + unexpected,
-            "Oft fehlt an der Stelle davor ein Komma, ein Doppelpunkt oder ein Anführungszeichen"};
-  }
-  return {"ungültiges JSON", "Prüfe die Stelle auf fehlende Kommas, Klammern und Anführungszeichen"};
-}
-
 }  // namespace
 
 Pointer operator/(Pointer pointer, std::string_view key) {
@@ -198,19 +141,9 @@ std::optional<JsonSource> read_json_source(const std::filesystem::path& path, st
     return std::nullopt;
   }
   JsonSource source{std::move(file), std::string(std::istreambuf_iterator<char>(in), {}), {}};
-  try {
-    source.json = content::Json::parse(source.text);
-  } catch (const content::Json::parse_error& e) {
-    // The parser counts the byte it stopped at from 1.
-    const TextPosition at = position_of(source.text, e.byte > 0 ? e.byte - 1 : 0);
-    SyntaxExplanation explanation = explain(e.what());
-    report_file(source.file, std::move(explanation.reason), std::move(explanation.fix), Severity::error, at.line,
-                at.column);
-    return std::nullopt;
-  } catch (const content::Json::exception&) {  // a number beyond what a double holds
-    report_file(source.file, "ungültiges JSON: eine Zahl ist zu groß", "Schreibe die Zahl kleiner");
-    return std::nullopt;
-  }
+  auto parsed = content::parse_json_text(source.text, source.file);
+  if (!parsed) return std::nullopt;
+  source.json = std::move(*parsed);
   return source;
 }
 

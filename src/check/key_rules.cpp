@@ -137,17 +137,23 @@ std::string kind_reading(std::string_view key) {
 
 }  // namespace
 
+// Every file may name its JSON Schema, so that an editor checks it while it is written; the game ignores it.
 const KeyRules& book_keys() {
-  static const KeyRules keys =
-      joined({{"Titel", Shape::text}, {"Theorie", Shape::text_list}, {"Aufgaben", Shape::entries}}, MEDIA_LISTS);
+  static const KeyRules keys = joined({{"$schema", Shape::text},
+                                       {"Titel", Shape::text},
+                                       {"Theorie", Shape::text_list},
+                                       {"Aufgaben", Shape::entries}},
+                                      MEDIA_LISTS);
   return keys;
 }
 const KeyRules& quiz_keys() {
-  static const KeyRules keys = {{"Beschreibung", Shape::text_list}, {"Aufgaben", Shape::entries}};
+  static const KeyRules keys = {
+      {"$schema", Shape::text}, {"Beschreibung", Shape::text_list}, {"Aufgaben", Shape::entries}};
   return keys;
 }
 const KeyRules& page_keys() {
-  static const KeyRules keys = joined({{"Titel", Shape::text}, {"Text", Shape::text_list}}, MEDIA_LISTS);
+  static const KeyRules keys =
+      joined({{"$schema", Shape::text}, {"Titel", Shape::text}, {"Text", Shape::text_list}}, MEDIA_LISTS);
   return keys;
 }
 const KeyRules& audio_keys() {

@@ -8,6 +8,7 @@
 #include "check/key_rules.hpp"
 #include "check/media_check.hpp"
 #include "content/fault.hpp"
+#include "tasks/wortsuche.hpp"
 
 using content::Folder;
 using content::Json;
@@ -22,7 +23,7 @@ constexpr std::size_t PUZZLE_CARDS = 9;
 constexpr std::size_t ANSWER_PLACES = 4;
 // The word search's grid: its default side and the largest side it builds.
 constexpr long long DEFAULT_RASTER = 20;
-constexpr long long MAX_RASTER = 30;
+constexpr long long MAX_RASTER = tasks::Wortsuche::MAX_RASTER;
 
 const std::vector<std::string_view> QUESTION_TYPES = {"Multi", "Zahl", "Text"};
 

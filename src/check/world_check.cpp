@@ -102,19 +102,6 @@ void check_reachable(const ContentIndex& content, const MapIndex& maps) {
   }
 }
 
-class WorldFolderScope {
- public:
-  explicit WorldFolderScope(const std::filesystem::path& folder) : before_(content::world_dir()) {
-    content::set_world_dir(folder);
-  }
-  ~WorldFolderScope() { content::set_world_dir(before_); }
-  WorldFolderScope(const WorldFolderScope&) = delete;
-  WorldFolderScope& operator=(const WorldFolderScope&) = delete;
-
- private:
-  std::filesystem::path before_;
-};
-
 }  // namespace
 
 std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
@@ -126,7 +113,7 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
     return collector.faults();
   }
   // The readers of the game name files relative to the world they read, so they read this one meanwhile.
-  const WorldFolderScope world(world_folder);
+  const content::WorldDirScope world(world_folder);
   const WorldFiles files{world_folder};
   const ContentIndex content = check_data_files(files);
   const MapIndex maps = check_maps(files, content);

@@ -19,7 +19,6 @@ constexpr std::string_view ROOM_PREFIX = "room_";
 constexpr std::string_view QUIZ_PREFIX = "quiz_";
 constexpr std::string_view HELP_PREFIX = "help_";
 constexpr std::string_view INFO_PREFIX = "info_";
-constexpr std::string_view JSON_SUFFIX = ".json";
 
 std::string numbered(std::string_view prefix, std::string_view first, std::string_view second = {}) {
   std::string name(prefix);
@@ -44,6 +43,9 @@ std::filesystem::path world_dir() {
 }
 
 void set_world_dir(const std::filesystem::path& folder) { chosen_world() = folder.lexically_normal(); }
+
+WorldDirScope::WorldDirScope(const std::filesystem::path& folder) : before_(chosen_world()) { set_world_dir(folder); }
+WorldDirScope::~WorldDirScope() { chosen_world() = before_; }
 
 std::string_view folder_name(Folder folder) {
   static constexpr std::array<std::string_view, 5> NAMES = {"data", "images", "sounds", "maps", "avatars"};

@@ -15,6 +15,18 @@ namespace content {
 std::filesystem::path world_dir();
 void set_world_dir(const std::filesystem::path& folder);
 
+// Another world folder for as long as it lives; then the one chosen before, or the default again.
+class WorldDirScope {
+ public:
+  explicit WorldDirScope(const std::filesystem::path& folder);
+  ~WorldDirScope();
+  WorldDirScope(const WorldDirScope&) = delete;
+  WorldDirScope& operator=(const WorldDirScope&) = delete;
+
+ private:
+  std::optional<std::filesystem::path> before_;
+};
+
 enum class Folder { data, images, sounds, maps, avatars };
 std::string_view folder_name(Folder folder);
 std::filesystem::path folder_path(Folder folder);
@@ -34,6 +46,9 @@ std::optional<int> tracked_number(std::string_view two_digit_text);
 // The final exam is book "00" of room "00"; that room has no map, and its "room_00.json" is the final notice.
 inline constexpr std::string_view EXAM_ROOM = "00";
 inline constexpr std::string_view EXAM_BOOK = "00";
+
+// Player files of old versions stored the avatar with this folder in front of its name.
+inline constexpr std::string_view OLD_AVATAR_PREFIX = "res/avatars/";
 
 // Files of the data folder.
 inline constexpr std::string_view MANUAL_FILE = "anleitung.json";
@@ -59,15 +74,24 @@ std::optional<std::string> quiz_of_file(std::string_view file_name);
 
 // Files of the other folders that the program names itself: the sounds that every world needs, the default
 // avatar, the back of the memory cards and the four tones of the Simon game (column and row 0 or 1).
-inline constexpr std::array<std::string_view, 6> FIXED_SOUNDS = {"lose.wav",      "ok.wav",         "laser.wav",
-                                                                 "door_open.wav", "door_close.wav", "book.wav"};
+inline constexpr std::string_view LOSE_SOUND = "lose.wav";
+inline constexpr std::string_view OK_SOUND = "ok.wav";
+inline constexpr std::string_view LASER_SOUND = "laser.wav";
+inline constexpr std::string_view DOOR_OPEN_SOUND = "door_open.wav";
+inline constexpr std::string_view DOOR_CLOSE_SOUND = "door_close.wav";
+inline constexpr std::string_view BOOK_SOUND = "book.wav";
+inline constexpr std::array<std::string_view, 6> FIXED_SOUNDS = {LOSE_SOUND,      OK_SOUND,         LASER_SOUND,
+                                                                 DOOR_OPEN_SOUND, DOOR_CLOSE_SOUND, BOOK_SOUND};
+// The player's footsteps; without it the player walks silently.
+inline constexpr std::string_view FOOTSTEP_SOUND = "footstep.wav";
 inline constexpr std::string_view DEFAULT_AVATAR = "dog.png";
 inline constexpr std::string_view CARD_BACK = "back.png";
 std::string simon_sound(int column, int row);
 
 // Maps: the town is the start; the rooms are "room_01" to "room_09", and a door into a room needs its key.
 inline constexpr std::string_view START_MAP = "city";
-inline constexpr std::string_view MAP_SUFFIX = ".json";
+inline constexpr std::string_view JSON_SUFFIX = ".json";
+inline constexpr std::string_view MAP_SUFFIX = JSON_SUFFIX;
 std::string map_file(std::string_view map_name);
 std::string room_map(std::string_view room_nr);
 // The room whose key a door into `map_name` needs: "04" for "room_04"; nothing for the town and other maps.

@@ -1,10 +1,7 @@
 #include "content/content.hpp"
 
-#include "store/game.hpp"
-#include "store/json_file.hpp"
-
-using store::GameData;
-using store::read_json_object;
+#include "content/catalogue.hpp"
+#include "content/json_source.hpp"
 
 namespace content {
 
@@ -19,7 +16,7 @@ const Json* member(const Json& object, std::string_view key) {
 }  // namespace
 
 std::optional<Json> read_data_file(std::string_view file_name) {
-  return read_json_object(GameData::get_abs_path("res/data") / std::string(file_name));
+  return read_json_object(file_path(Folder::data, file_name));
 }
 
 std::string text(const Json& object, std::string_view key, const std::string& fallback) {

@@ -13,8 +13,8 @@ namespace content {
 
 using Json = nlohmann::ordered_json;
 
-// A file of "res/data" by name ("book_01_02.json"), read whole now. Absent file: nothing, silently. A file that is
-// not valid JSON or whose top level is not an object: nothing, and one line on stderr names the file and why.
+// A file of the world's data folder by name ("book_01_02.json"), read whole now. Absent file: nothing, silently. A
+// file that is not valid JSON or whose top level is not an object: nothing, and the fault is reported once.
 std::optional<Json> read_data_file(std::string_view file_name);
 
 std::string text(const Json& object, std::string_view key, const std::string& fallback = {});

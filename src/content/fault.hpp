@@ -11,13 +11,13 @@ namespace content {
 enum class Severity { error, warning };
 
 struct Fault {
-  std::string file;  // relative to the world folder ("data/book_01_02.json", "maps/city.json")
+  std::string file{};  // relative to the world folder ("data/book_01_02.json", "maps/city.json")
   int line = 0;      // 1-based; 0 when not known
   int column = 0;    // 1-based, for JSON syntax errors; 0 when not known
   int task = 0;      // the task counted from 1; 0 when the fault is not in a task
-  std::string key;   // the key concerned, "" when none
-  std::string reason;
-  std::string fix;
+  std::string key{};   // the key concerned, "" when none
+  std::string reason{};
+  std::string fix{};
   Severity severity = Severity::error;
 };
 
@@ -27,7 +27,7 @@ std::string format(const Fault& fault);
 // Where the entries being read come from; a reader that knows no more than its entry fills the rest from the
 // innermost place that is open. Places nest and end with their scope.
 struct Place {
-  std::string file;
+  std::string file{};
   int task = 0;
 };
 class PlaceScope {

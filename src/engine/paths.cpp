@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 
 namespace engine {
@@ -14,11 +13,6 @@ namespace fs = std::filesystem;
 fs::path& root_override() {
   static fs::path root;
   return root;
-}
-
-std::map<std::string, fs::path>& locations() {
-  static std::map<std::string, fs::path> table;
-  return table;
 }
 
 fs::path executable_dir() {
@@ -62,19 +56,6 @@ fs::path user_data_dir(const std::string& app_name) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   return dir.lexically_normal();
-}
-
-void register_resource_location(const std::string& name, const fs::path& folder) { locations()[name] = folder; }
-
-fs::path resolve_resource(const std::string& name) {
-  if (name.size() > 1 && name.front() == ':') {
-    const auto second = name.find(':', 1);
-    if (second != std::string::npos) {
-      const auto it = locations().find(name.substr(1, second - 1));
-      if (it != locations().end()) return it->second / name.substr(second + 1);
-    }
-  }
-  return fs::path(name);
 }
 
 }  // namespace engine

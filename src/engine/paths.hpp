@@ -13,8 +13,4 @@ void set_app_root(const std::filesystem::path& root);
 // The per-user data folder of an application (created on demand), e.g. $XDG_DATA_HOME/<app_name>.
 std::filesystem::path user_data_dir(const std::string& app_name);
 
-// Named resource locations: ":sounds:laser.wav" resolves into the folder registered as "sounds".
-void register_resource_location(const std::string& name, const std::filesystem::path& folder);
-std::filesystem::path resolve_resource(const std::string& name);
-
 }  // namespace engine

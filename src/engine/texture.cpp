@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -81,8 +80,6 @@ Texture Texture::load(const std::filesystem::path& file) {
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(loaded);
       if (argb != nullptr) texture = Texture(std::make_shared<detail::TextureData>(argb), IRect{0, 0, argb->w, argb->h});
-    } else {
-      std::cerr << "Bild nicht lesbar: " << file.string() << ": " << IMG_GetError() << '\n';
     }
   }
   cache().emplace(key, texture);

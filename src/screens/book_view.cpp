@@ -1,36 +1,35 @@
 #include "screens/book_view.hpp"
 
-#include <cstdio>
 #include <filesystem>
 
-#include "app/main_window.hpp"
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "content/content.hpp"
 #include "content/media.hpp"
 #include "engine/keys.hpp"
 #include "engine/properties.hpp"
 #include "screens/game_view.hpp"
 #include "screens/help_view.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "tasks/create_task.hpp"
 
-using app::MainWindow;
 using content::read_media;
 using store::GameData;
 using store::gd;
 using tasks::Task;
-using tasks::create_task;
+using tasks::create_tasks;
 
 namespace screens {
 
 namespace {
 
-MainWindow& window() { return MainWindow::get(); }
+ScreenHost& window() { return ScreenHost::get(); }
 
 bool data_file_exists(const std::string& file_name) {
   std::error_code error;
-  return std::filesystem::is_regular_file(GameData::get_abs_path("res/data/" + file_name), error);
+  return std::filesystem::is_regular_file(content::file_path(content::Folder::data, file_name), error);
 }
 
 // "03" reads 3; a number that is no whole number reads as written.
@@ -44,24 +43,22 @@ std::string as_number(const std::string& number) {
 BookView::BookView(std::string room, std::string book)
     : room_nr(std::move(room)), book_nr(std::move(book)), final(engine::parse_whole_number(room_nr) == 0) {
   read_book();
+  start();
+}
+
+void BookView::start() {
+  cur_task = 0;
   pass_over_unknown_tasks();
   create_ui();
 }
 
 void BookView::read_book() {
-  const std::string file_name = "book_" + room_nr + "_" + book_nr + ".json";
+  const std::string file_name = content::book_file(room_nr, book_nr);
   const auto file = content::read_data_file(file_name);
   if (!file) return;
   title = content::text(*file, "Titel");
   theory = Theory(content::text_list(*file, "Theorie"), read_media(*file));
-  for (const content::Json& entry : content::array(*file, "Aufgaben")) {
-    tasks.push_back(create_task(entry));
-    // Such a task can never be solved, so its book and house stay open for good: tell whoever keeps the content.
-    if (!tasks.back()) {
-      std::fprintf(stderr, "%s: task %zu has no known \"Art\" and is passed over\n", file_name.c_str(),
-                   tasks.size() - 1);
-    }
-  }
+  tasks = create_tasks(content::array(*file, "Aufgaben"), content::relative_name(content::Folder::data, file_name));
   if (!final) gd.init_book(room_nr, book_nr, static_cast<int>(tasks.size()));
 }
 
@@ -83,7 +80,7 @@ void BookView::pass_over_unknown_tasks() {
 
 void BookView::on_key_press(int key, int modifiers) {
   if (key == engine::key::F1) {
-    const std::string info = "info_" + room_nr + "_" + book_nr + ".json";
+    const std::string info = content::info_file(room_nr, book_nr);
     if (data_file_exists(info)) window().show_view(std::make_shared<HelpView>(info, shared_from_this()));
   }
   if (Task* task = current_task()) task->on_key_press(key, modifiers);
@@ -98,6 +95,11 @@ void BookView::on_end_task() {
     if (task->correct) {
       if (!final) gd.set_task(room_nr, book_nr, cur_task);
       gd.unlock_book(room_nr, book_nr);
+      if (!final && gd.has_all_tasks(room_nr, book_nr)) praise_solved_book();
+    } else if (task->cannot_judge) {
+      // The content's fault, not the learner's: the book stays as it was, and the player where the book was
+      // opened instead of on a labyrinth's outcome.
+      if (window().game_view) window().game_view->labyrinth.reset();
     } else {
       if (!final) gd.reset_task(room_nr, book_nr, cur_task);
       gd.lock_book(room_nr, book_nr);
@@ -115,18 +117,23 @@ void BookView::on_end_task() {
 
 void BookView::finish() {
   if (!final) {
+    praise_solved_book();
     show_world();
     return;
   }
   // The exam's own answers are not kept; that it was passed is, for the teacher's report.
   gd.set_exam_passed();
-  if (data_file_exists("diplom.json")) {
-    window().show_view(std::make_shared<HelpView>("diplom.json", shared_from_this(), true));
+  if (data_file_exists(std::string(content::DIPLOMA_FILE))) {
+    window().show_view(std::make_shared<HelpView>(std::string(content::DIPLOMA_FILE), shared_from_this(), true));
   }
   // The final exam without a diploma stays on its theory until Escape.
 }
 
 void BookView::show_world() const { window().show_view(window().game_view); }
+
+void BookView::praise_solved_book() const {
+  if (window().game_view) window().game_view->show_hint("Buch " + as_number(book_nr) + " gelöst!");
+}
 
 void BookView::on_show_view() {
   manager.enable();

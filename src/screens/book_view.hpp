@@ -19,6 +19,8 @@ class BookView : public widgets::ScreenView {
   BookView(std::string room_nr, std::string book_nr);
 
   void read_book();
+  // Shows the first task that exists, as every visit begins.
+  void start();
   void create_ui();
   void on_key_press(int key, int modifiers) override;
   void on_end_task();
@@ -42,6 +44,8 @@ class BookView : public widgets::ScreenView {
   // Shows what follows the last task: the diploma in the final exam, the world otherwise.
   void finish();
   void show_world() const;
+  // Words of praise over the player when the world returns.
+  void praise_solved_book() const;
 };
 
 }  // namespace screens

@@ -1,14 +1,13 @@
 #include "screens/delete_view.hpp"
 
-#include "app/main_window.hpp"
 #include "const.hpp"
 #include "engine/keys.hpp"
 #include "screens/player_grid.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "screens/start_view.hpp"
 #include "store/game.hpp"
 
-using app::MainWindow;
 using store::GameData;
 
 namespace screens {
@@ -30,14 +29,14 @@ void DeleteView::create_ui() {
 
 void DeleteView::on_show_view() {
   manager.enable();
-  MainWindow::get().set_background_color(ALMOND);
+  ScreenHost::get().set_background_color(ALMOND);
 }
 
 void DeleteView::on_hide_view() { manager.disable(); }
 
 void DeleteView::on_draw() {
-  MainWindow::get().clear();
-  manager.draw(MainWindow::get().renderer());
+  ScreenHost::get().clear();
+  manager.draw(ScreenHost::get().renderer());
 }
 
 void DeleteView::on_key_press(int key, int /*modifiers*/) {
@@ -58,7 +57,7 @@ void DeleteView::on_click(const std::string& player_name) {
 }
 
 void DeleteView::return_to_start_screen() {
-  MainWindow& window = MainWindow::get();
+  ScreenHost& window = ScreenHost::get();
   window.start_view->setup();
   window.show_view(window.start_view);
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
 #include "engine/window.hpp"
@@ -14,7 +15,7 @@
 
 using content::read_page_file;
 using store::gd;
-using store::two_digits;
+using content::two_digits;
 using world::Player;
 
 namespace screens {
@@ -39,10 +40,10 @@ GameView::GameView(std::shared_ptr<const world::MapDictionary> maps)
       camera_sprites(window().width(), window().height()),
       camera_gui(window().width(), window().height()),
       egg(ACCESS_SEQUENCE),
-      laser_sound(engine::resolve_resource(":sounds:laser.wav")),
-      door_open_sound(engine::resolve_resource(":sounds:door_open.wav")),
-      door_close_sound(engine::resolve_resource(":sounds:door_close.wav")),
-      book_sound(engine::resolve_resource(":sounds:book.wav")) {
+      laser_sound(content::file_path(content::Folder::sounds, content::LASER_SOUND)),
+      door_open_sound(content::file_path(content::Folder::sounds, content::DOOR_OPEN_SOUND)),
+      door_close_sound(content::file_path(content::Folder::sounds, content::DOOR_CLOSE_SOUND)),
+      book_sound(content::file_path(content::Folder::sounds, content::BOOK_SOUND)) {
   window().set_background_color(ALMOND);
   title.bold = true;
   title.color = TEXT_COLOR;
@@ -51,14 +52,13 @@ GameView::GameView(std::shared_ptr<const world::MapDictionary> maps)
 
 void GameView::setup() {
   player_sprite = std::make_shared<Player>(gd.get_avatar());
-  switch_map(std::string(STARTING_MAP), STARTING_X, STARTING_Y);
+  switch_map(std::string(content::START_MAP), STARTING_X, STARTING_Y);
 }
 
 void GameView::switch_map(const std::string& map_name, int column, int row) {
   const auto found = map_list->find(map_name);
   if (found == map_list->end()) {
-    // A door to a map that is not there leaves the player where it stands.
-    std::fprintf(stderr, "Karte fehlt: %s\n", map_name.c_str());
+    // A door to a map that is not there leaves the player where it stands; the door has reported it.
     return;
   }
   cur_map_name = map_name;
@@ -80,14 +80,14 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
 }
 
 void GameView::show_arrival_pages(const std::string& map_name, int column, int row) {
-  if (auto hint = read_page_file(map_name + ".json")) {
+  if (auto hint = read_page_file(content::map_hint_file(map_name))) {
     window().show_view(std::make_shared<HelpView>(std::move(*hint), shared_from_this()));
   }
   // The final notice comes once per player, when the city is entered through a door with every task solved; the
   // start position (column 2 or row 14) never counts as such an entry. Shown after the hint, it stays current.
   const bool through_a_door = column != STARTING_X && row != STARTING_Y;
-  if (map_name != STARTING_MAP || !through_a_door || gd.get_final() || !gd.has_all_tasks()) return;
-  if (auto notice = read_page_file("room_00.json")) {
+  if (map_name != content::START_MAP || !through_a_door || gd.get_final() || !gd.has_all_tasks()) return;
+  if (auto notice = read_page_file(content::final_notice_file())) {
     gd.set_final(true);
     window().show_view(std::make_shared<HelpView>(std::move(*notice), shared_from_this()));
   }
@@ -198,7 +198,7 @@ void GameView::on_key_press(int key, int modifiers) {
   } else if (is_one_of(key, KEY_RIGHT)) {
     right_pressed = true;
   } else if (key == engine::key::F1) {
-    show_help("anleitung.json", shared_from_this());
+    show_help(std::string(content::MANUAL_FILE), shared_from_this());
   } else if (key == engine::key::M || key == engine::key::ESCAPE) {
     window().show_view(std::make_shared<MenuView>());
   } else if ((modifiers & engine::mod::CTRL) != 0 && key >= engine::key::NUM_1 && key <= engine::key::NUM_9) {
@@ -210,7 +210,7 @@ void GameView::jump_to_house_door(int house_number) {
   if (my_map == nullptr) return;
   const engine::SpriteList* doors = my_map->layer("doors");
   if (doors == nullptr) return;
-  const std::string target = "room_" + two_digits(house_number);
+  const std::string target = content::room_map(two_digits(house_number));
   const engine::Sprite* chosen = nullptr;
   for (const auto& door : *doors) {
     if (engine::get_string(door->properties, "next_map") == target) chosen = door.get();
@@ -234,6 +234,11 @@ void GameView::on_key_release(int key, int /*modifiers*/) {
     if (input == egg && screens.quiz) screens.quiz("00");
   }
   if (hint_show > 0) --hint_show;
+}
+
+void GameView::show_hint(const std::string& text) {
+  hint_message = text;
+  hint_show = HINT_KEY_RELEASES;
 }
 
 void GameView::on_show_view() {

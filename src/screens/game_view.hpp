@@ -58,6 +58,8 @@ class GameView : public engine::View {
   void on_resize(int width, int height) override;
   // The bubbles over the player.
   std::string text_to_read() const override;
+  // A hint over the player that stays for the next few key releases ("Suche nach Hilfe.", words of praise).
+  void show_hint(const std::string& text);
 
   std::shared_ptr<const world::MapDictionary> map_list;
   std::string cur_map_name;
@@ -107,7 +109,6 @@ class GameView : public engine::View {
   void clear_direction_flags();
 
   world::StepOnTracker tile_steps_;
-  std::set<std::string> missing_maps_reported_;  // doors to maps that are not loaded, named once on stderr
 };
 
 }  // namespace screens

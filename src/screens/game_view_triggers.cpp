@@ -4,10 +4,12 @@
 #include <tuple>
 
 #include "screens/game_view.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "store/game.hpp"
 
 using store::gd;
-using store::two_digits;
+using content::two_digits;
 
 namespace screens {
 
@@ -18,7 +20,7 @@ constexpr float GATE_PUSH_BACK = 1.1f * SPRITE_SIZE;
 constexpr float BOOK_PUSH_BACK = 1.0f * SPRITE_SIZE;
 
 // The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
-std::string room_number_of(const std::string& map_name) { return map_name.size() > 5 ? map_name.substr(5) : ""; }
+std::string room_number_of(const std::string& map_name) { return content::room_of_map(map_name).value_or(""); }
 
 // The labyrinth record of a book tile: both "correct" and "wrong" must name a tile, else the tile is a plain book.
 std::optional<Labyrinth> labyrinth_of(const engine::Properties& tile, const std::string& room_nr,
@@ -46,18 +48,21 @@ bool GameView::check_doors() {
   const auto start_y = engine::get_int(door, "start_y");
   if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
 
-  if (*next_map != "city" && !gd.has_room_key(room_number_of(*next_map))) {
+  if (*next_map != content::START_MAP && !gd.has_room_key(room_number_of(*next_map))) {
     message = "Du hast keinen Schlüssel!";
     return false;
   }
   if (map_list->find(*next_map) == map_list->end()) {
-    // Said once per map: the player may stand on the door for many updates.
-    if (missing_maps_reported_.insert(*next_map).second) {
-      std::fprintf(stderr, "%s: no such map; a door of %s leads there\n", next_map->c_str(), cur_map_name.c_str());
-    }
+    message = "Dieser Raum kann nicht geöffnet werden.";
+    // Said once: the player may stand on the door for many updates.
+    content::report({.file = content::relative_name(content::Folder::maps, content::map_file(cur_map_name)),
+                     .key = "next_map",
+                     .reason = "eine Tür führt zur Karte \"" + *next_map + "\", die es nicht gibt oder die nicht geladen werden kann",
+                     .fix = "Berichtige \"next_map\" (Karten heißen \"" + std::string(content::START_MAP) + "\" und \"" +
+                            content::room_map("01") + "\" bis \"" + content::room_map("09") + "\")"});
     return false;
   }
-  play(*next_map == "city" ? door_close_sound : door_open_sound);
+  play(*next_map == content::START_MAP ? door_close_sound : door_open_sound);
   switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
   return true;
 }
@@ -109,8 +114,7 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
   } else if (gd.is_book_locked(*room_nr, *book_nr)) {
     if (!steps_onto) return;
     push_back(tile, BOOK_PUSH_BACK);
-    hint_message = "Suche nach Hilfe.";
-    hint_show = 4;
+    show_hint("Suche nach Hilfe.");
   } else if (const auto previous = engine::get_int(tile.properties, "book").value_or(0) - 1;
              previous >= 1 && !gd.is_preview() &&
              !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
@@ -126,7 +130,7 @@ void GameView::open_book_tile(const engine::Sprite& tile, const std::string& roo
   push_back(tile, BOOK_PUSH_BACK);
   play(book_sound);
   if (help_tile) {
-    screens.help("help_" + room_nr + "_" + book_nr + ".json");
+    screens.help(content::help_file(room_nr, book_nr));
   } else {
     screens.book(room_nr, book_nr);
   }

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "app/main_window.hpp"
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "screens/game_view.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "screens/setting_view.hpp"
 #include "screens/start_view.hpp"
@@ -13,22 +14,19 @@
 #include "widgets/flat_button.hpp"
 #include "widgets/screen_parts.hpp"
 
-using app::MainWindow;
 using store::gd;
 
 namespace screens {
 
 namespace {
 
-MainWindow& window() { return MainWindow::get(); }
+ScreenHost& window() { return ScreenHost::get(); }
 
 // Design units of the column: every button is followed by a gap, the last one included.
 constexpr int BUTTON_WIDTH = 290;
 constexpr int BUTTON_HEIGHT = 40;
 constexpr int BUTTON_GAP = 40;
 
-constexpr const char* FINAL_EXAM_ROOM = "00";
-constexpr const char* FINAL_EXAM_BOOK = "00";
 
 struct MenuEntry {
   const char* label;
@@ -95,7 +93,7 @@ void MenuView::on_click_final(const widgets::ClickEvent& /*event*/) {
   // The final exam is the book of room "00", book "00": the world's book opener builds and shows it like any
   // other book, and the book itself knows from its room that it is the exam.
   const auto& open_book = window().game_view->screens.book;
-  if (open_book) open_book(FINAL_EXAM_ROOM, FINAL_EXAM_BOOK);
+  if (open_book) open_book(std::string(content::EXAM_ROOM), std::string(content::EXAM_BOOK));
 }
 
 void MenuView::on_click_new_game(const widgets::ClickEvent& /*event*/) {

@@ -2,17 +2,16 @@
 
 #include <memory>
 
-#include "app/main_window.hpp"
+#include "screens/screen_host.hpp"
 #include "widgets/message_box.hpp"
 
-using app::MainWindow;
 using widgets::MessageBox;
 using widgets::MessageBoxEvent;
 
 namespace screens {
 
 void show_notice(const std::string& message) {
-  MainWindow& window = MainWindow::get();
+  ScreenHost& window = ScreenHost::get();
   const engine::ViewPtr current = window.current_view();
   if (auto* notices = dynamic_cast<NoticeView*>(current.get())) {
     notices->add_message(message);
@@ -29,7 +28,7 @@ NoticeView::NoticeView(engine::ViewPtr parent) : parent_(std::move(parent)) {}
 
 void NoticeView::add_message(const std::string& message) {
   manager.add(std::make_shared<MessageBox>(message, std::vector<std::string>{"Ok"}, [this](const MessageBoxEvent&) {
-    if (manager.widgets().empty() && parent_) MainWindow::get().show_view(parent_);
+    if (manager.widgets().empty() && parent_) ScreenHost::get().show_view(parent_);
   }));
 }
 
@@ -39,8 +38,8 @@ void NoticeView::on_hide_view() { manager.disable(); }
 void NoticeView::on_draw() {
   // The screen beneath stays in sight, standing still, so the learner knows where the game goes on.
   if (parent_) parent_->on_draw();
-  MainWindow::get().renderer().reset_viewport();
-  manager.draw(MainWindow::get().renderer());
+  ScreenHost::get().renderer().reset_viewport();
+  manager.draw(ScreenHost::get().renderer());
 }
 
 }  // namespace screens

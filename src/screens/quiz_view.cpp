@@ -1,24 +1,24 @@
 #include "screens/quiz_view.hpp"
 
-#include "app/main_window.hpp"
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "content/content.hpp"
 #include "engine/random.hpp"
 #include "screens/game_view.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "tasks/create_task.hpp"
 
-using app::MainWindow;
 using store::gd;
 using tasks::Task;
-using tasks::create_task;
+using tasks::create_tasks;
 
 namespace screens {
 
 namespace {
 
-MainWindow& window() { return MainWindow::get(); }
+ScreenHost& window() { return ScreenHost::get(); }
 
 }  // namespace
 
@@ -29,11 +29,12 @@ QuizView::QuizView(std::string room) : room_nr(std::move(room)) {
 }
 
 void QuizView::read_quiz() {
-  const auto file = content::read_data_file("quiz_" + room_nr + ".json");
+  const std::string file_name = content::quiz_file(room_nr);
+  const auto file = content::read_data_file(file_name);
   if (!file) return;
   quiz = Quiz(content::text_list(*file, "Beschreibung"));
-  for (const content::Json& entry : content::array(*file, "Aufgaben")) {
-    if (auto task = create_task(entry)) tasks.push_back(std::move(task));
+  for (auto& task : create_tasks(content::array(*file, "Aufgaben"), content::relative_name(content::Folder::data, file_name))) {
+    if (task) tasks.push_back(std::move(task));
   }
 }
 
@@ -58,7 +59,14 @@ void QuizView::on_key_press(int key, int modifiers) {
 }
 
 void QuizView::on_end_task() {
-  if (drawn_task()->correct) gd.set_room_key(room_nr);
+  if (drawn_task()->correct) {
+    gd.set_room_key(room_nr);
+    // Only the houses have keys to praise; the secret quiz's room has none.
+    const auto house = content::tracked_number(room_nr);
+    if (house && window().game_view) {
+      window().game_view->show_hint("Du hast den Schlüssel für Haus " + std::to_string(*house) + "!");
+    }
+  }
   show_world();
 }
 

@@ -21,6 +21,13 @@ std::shared_ptr<widgets::Label> bold_label(const std::string& text, int x, int y
                                       TEXT_COLOR, align);
 }
 
+std::shared_ptr<widgets::Label> problem_label(const std::string& text, int x, int y, int width, int height,
+                                              int font_size, bool bold) {
+  constexpr engine::Color PROBLEM_COLOR{170, 20, 20};
+  return std::make_shared<widgets::Label>(text, design_rect(x, y, width, height), gd.scale(font_size), bold,
+                                          PROBLEM_COLOR);
+}
+
 std::shared_ptr<widgets::Widget> title_bar(const std::string& title) {
   return widgets::make_title_bar(title, engine::Window::instance().width(), gd.scale(670), gd.scale(30),
                              gd.scale(FONT_SIZE_H1));

@@ -16,6 +16,10 @@ engine::FRect design_rect(int x, int y, int width, int height);
 std::shared_ptr<widgets::Label> bold_label(const std::string& text, int x, int y, int width, int height,
                                        engine::Align align = engine::Align::Left);
 
+// A line that says what keeps an input or the game from working: red, in a rectangle of design units.
+std::shared_ptr<widgets::Label> problem_label(const std::string& text, int x, int y, int width, int height,
+                                              int font_size, bool bold);
+
 // The title bar of a screen: as wide as the window, at the top of the canvas.
 std::shared_ptr<widgets::Widget> title_bar(const std::string& title);
 

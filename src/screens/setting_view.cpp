@@ -1,16 +1,20 @@
 #include "screens/setting_view.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <iostream>
 
-#include "app/main_window.hpp"
 #include "const.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "engine/texture.hpp"
+#include "screens/display_fit.hpp"
 #include "screens/game_view.hpp"
 #include "screens/menu_view.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "widgets/border.hpp"
@@ -18,7 +22,6 @@
 #include "widgets/label.hpp"
 #include "widgets/texture_button.hpp"
 
-using app::MainWindow;
 using store::GameData;
 using store::gd;
 
@@ -26,7 +29,7 @@ namespace screens {
 
 namespace {
 
-MainWindow& window() { return MainWindow::get(); }
+ScreenHost& window() { return ScreenHost::get(); }
 
 // One avatar sheet: 3 frames of SPRITE_SIZE across, 4 down; the preview is its top-left frame.
 constexpr int SHEET_WIDTH = 3 * SPRITE_SIZE;
@@ -42,7 +45,16 @@ constexpr engine::Color AVATAR_BORDER_COLOR{40, 40, 40};
 // The avatar label keeps this height in pixels at every scale.
 constexpr float AVATAR_LABEL_HEIGHT = 30;
 
-std::filesystem::path avatar_folder() { return GameData::get_abs_path("res/avatars"); }
+std::filesystem::path avatar_folder() { return content::folder_path(content::Folder::avatars); }
+
+// Said under the scale field while the player's stored scale is more than this display holds.
+std::string stored_scale_note() {
+  const int stored = gd.get_stored_scale();
+  const int used = gd.get_scale();
+  if (stored <= used) return {};
+  return "Gespeichert sind " + std::to_string(stored) + " %; auf diesem Bildschirm passen höchstens " +
+         std::to_string(used) + " %.";
+}
 
 std::shared_ptr<widgets::InputText> percentage_field(int y, int stored) {
   auto field = std::make_shared<widgets::InputText>(design_rect(340, y, 90, 30), gd.scale(FONT_SIZE_H2));
@@ -60,8 +72,11 @@ std::vector<std::string> list_avatars() {
     if (!entry.is_regular_file(ec) || !name.ends_with(".png")) continue;
     const engine::Texture sheet = engine::Texture::load(entry.path());
     if (sheet.width() < SHEET_WIDTH || sheet.height() < SHEET_HEIGHT) {
-      std::cerr << "Avatar ausgelassen: " << entry.path().string() << " ist kein Bild von mindestens " << SHEET_WIDTH
-                << " x " << SHEET_HEIGHT << " Pixeln\n";
+      content::report({.file = content::relative_name(content::Folder::avatars, name),
+                       .reason = "wird in den Einstellungen nicht angeboten: kein Bild von mindestens " +
+                                 std::to_string(SHEET_WIDTH) + " × " + std::to_string(SHEET_HEIGHT) + " Pixeln",
+                       .fix = "Lege ein PNG mit 3 × 4 Bildern von je 32 × 32 Pixeln ab",
+                       .severity = content::Severity::warning});
       continue;
     }
     avatars.push_back(name);
@@ -96,6 +111,8 @@ void SettingView::create_ui() {
   manager.add(bold_label("(Werte von 50 bis 200)", 500, 600, 290, 30));
   input_scale = percentage_field(600, gd.get_scale());
   manager.add(std::make_shared<widgets::Border>(input_scale, 1));
+  scale_problem_ = problem_label(stored_scale_note(), 340, 580, 920, 20, FONT_SIZE, false);
+  manager.add(scale_problem_);
 
   manager.add(bold_label("Lautstärke in Prozent:", 20, 550, 290, 30));
   manager.add(bold_label("(Werte von 0 bis 100)", 500, 550, 290, 30));
@@ -186,30 +203,44 @@ void SettingView::on_click(const widgets::ClickEvent& event) {
 }
 
 void SettingView::apply_active_input() {
-  const bool scale_field = active_input == input_scale;
-  const std::optional<int> value = scale_field ? clamped_percentage(active_input->text(), MIN_SCALE, MAX_SCALE)
-                                               : clamped_percentage(active_input->text(), MIN_VOLUME, MAX_VOLUME);
-  if (!value) {
-    active_input->set_text(std::to_string(scale_field ? gd.get_scale() : gd.get_volume()));
+  if (active_input == input_scale) {
+    apply_typed_scale();
     return;
   }
-  active_input->set_text(std::to_string(*value));
-  if (scale_field) {
-    apply_scale(*value);
+  const std::optional<int> value = clamped_percentage(active_input->text(), MIN_VOLUME, MAX_VOLUME);
+  active_input->set_text(std::to_string(value.value_or(gd.get_volume())));
+  if (value) apply_volume(*value);
+}
+
+void SettingView::apply_typed_scale() {
+  const std::optional<int> typed = clamped_percentage(input_scale->text(), 0, INT_MAX);
+  if (!typed) {
+    input_scale->set_text(std::to_string(gd.get_scale()));
+    scale_problem_->set_text(stored_scale_note());
+    return;
+  }
+  const int largest = largest_scale_for_display();
+  if (*typed < MIN_SCALE || *typed > MAX_SCALE) {
+    scale_problem_->set_text("Erlaubt sind nur Werte von " + std::to_string(MIN_SCALE) + " bis " +
+                             std::to_string(MAX_SCALE) + ".");
+  } else if (*typed > largest) {
+    scale_problem_->set_text("Bei " + std::to_string(*typed) + " % passt das Fenster nicht auf den Bildschirm. " +
+                             "Höchstens " + std::to_string(largest) + " % passen.");
   } else {
-    apply_volume(*value);
+    input_scale->set_text(std::to_string(*typed));
+    apply_scale(*typed);
   }
 }
 
 void SettingView::apply_scale(int percent) {
   gd.set_scale(percent);
-  const int w = gd.scale(SCREEN_WIDTH);
-  const int h = gd.scale(SCREEN_HEIGHT);
-  window().set_size(w, h);
-  window().center();
+  fit_window_to_display();
+  const int w = window().width();
+  const int h = window().height();
   if (window().game_view) window().game_view->on_resize(w, h);
   menu->on_resize(w, h);
   on_resize(w, h);
+  scale_problem_->set_text(stored_scale_note());
   activate(input_volume);
 }
 

@@ -9,6 +9,7 @@
 
 namespace widgets {
 class InputText;
+class Label;
 struct ClickEvent;
 }  // namespace widgets
 
@@ -44,12 +45,16 @@ class SettingView : public widgets::ScreenView {
 
  private:
   void apply_active_input();
+  // A typed scale out of range, or one whose window the display cannot hold, is refused with the reason under
+  // the field; a scale that fits is applied.
+  void apply_typed_scale();
   void apply_scale(int percent);
   void apply_volume(int percent);
   void activate(const std::shared_ptr<widgets::InputText>& field);
 
   int built_width_ = 0;
   int built_height_ = 0;
+  std::shared_ptr<widgets::Label> scale_problem_;  // the line under the scale field
 };
 
 // The avatar sheets in "res/avatars" that can be offered, by file name: every ".png" that reads as a picture of

@@ -4,17 +4,21 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/main_window.hpp"
 #include "const.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "engine/paths.hpp"
 #include "engine/renderer.hpp"
+#include "engine/text_case.hpp"
 #include "screens/book_view.hpp"
 #include "screens/delete_view.hpp"
+#include "screens/display_fit.hpp"
 #include "screens/game_view.hpp"
 #include "screens/help_view.hpp"
 #include "screens/player_grid.hpp"
 #include "screens/quiz_view.hpp"
+#include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "widgets/border.hpp"
@@ -23,7 +27,6 @@
 #include "widgets/label.hpp"
 #include "widgets/screen_parts.hpp"
 
-using app::MainWindow;
 using store::GameData;
 using store::gd;
 
@@ -31,7 +34,7 @@ namespace screens {
 
 namespace {
 
-MainWindow& window() { return MainWindow::get(); }
+ScreenHost& window() { return ScreenHost::get(); }
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 
@@ -50,8 +53,6 @@ WorldScreens world_screens() {
   };
 }
 
-constexpr engine::Color PROBLEM_COLOR{170, 20, 20};
-
 std::string trimmed_name(const std::string& typed) {
   std::string name;
   std::copy_if(typed.begin(), typed.end(), std::back_inserter(name), [](char c) { return !is_line_break(c); });
@@ -60,18 +61,22 @@ std::string trimmed_name(const std::string& typed) {
   return name.substr(first, name.find_last_not_of(" \t\v\f") - first + 1);
 }
 
-std::shared_ptr<widgets::Label> problem_label(const std::string& text, int x, int y, int width, int height,
-                                              int font_size, bool bold) {
-  return std::make_shared<widgets::Label>(text, design_rect(x, y, width, height), gd.scale(font_size), bold,
-                                      PROBLEM_COLOR);
-}
-
 // Paths in a loader's message, shortened to what a content maintainer sees in the game's folder.
 std::string relative_to_root(std::string text) {
   const std::string root = engine::app_root().lexically_normal().string();
   const std::string prefix = root.ends_with('/') ? root : root + "/";
   for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
   return text;
+}
+
+// A name typed in other letter case than an existing player's means that player: a second, empty game under nearly
+// the same name would look as if the progress were lost. An exact match wins.
+std::string player_meant_by(const std::string& name, const std::vector<std::string>& players) {
+  if (std::find(players.begin(), players.end(), name) != players.end()) return name;
+  const std::string wanted = engine::caseless(name);
+  const auto same = std::find_if(players.begin(), players.end(),
+                                 [&](const std::string& player) { return engine::caseless(player) == wanted; });
+  return same != players.end() ? *same : name;
 }
 
 }  // namespace
@@ -162,13 +167,15 @@ void StartView::on_update(double /*delta_seconds*/) {
   if (!done) return;
   check_world(step);
   if (preview_wanted_) start_preview();
+  // The screen no longer animates, so without this the last bar would stay until the first key press.
+  request_redraw();
 }
 
 // Without its starting map the world cannot be played: the screen says so instead of starting an empty game.
 void StartView::check_world(const world::MapLoadStep& step) {
-  const std::string name(STARTING_MAP);
+  const std::string name(content::START_MAP);
   if (map_list && map_list->contains(name)) return;
-  const std::string file_name = name + ".json";
+  const std::string file_name = content::map_file(name);
   world_problem = "Die Welt kann nicht geladen werden: Die Karte \"" + file_name + "\" ";
   std::string reason;
   if (step.failures) {
@@ -179,8 +186,11 @@ void StartView::check_world(const world::MapLoadStep& step) {
     world_problem_detail = relative_to_root(reason);
   } else {
     world_problem += "fehlt.";
-    world_problem_detail = "Erwartet wird die Datei res/maps/" + file_name + ".";
-    std::cerr << GameData::get_abs_path("res/maps").string() << "/" << file_name << ": the starting map is missing\n";
+    const std::string expected = content::file_path(content::Folder::maps, file_name).string();
+    world_problem_detail = "Erwartet wird die Datei " + relative_to_root(expected) + ".";
+    content::report({.file = content::relative_name(content::Folder::maps, file_name),
+                     .reason = "die Startkarte fehlt; das Spiel kann nicht beginnen",
+                     .fix = "Lege die Karte der Stadt mit Tiled an und speichere sie unter diesem Namen"});
   }
   world_problem_label_->set_text(world_problem);
   world_problem_detail_label_->set_text(world_problem_detail);
@@ -189,14 +199,14 @@ void StartView::check_world(const world::MapLoadStep& step) {
 void StartView::on_key_press(int key, int /*modifiers*/) {
   // The manual opens at any time; loading pauses while it is on screen, as it runs only in this view's updates.
   if (key == engine::key::F1) {
-    show_help("anleitung.json", window().start_view);
+    show_help(std::string(content::MANUAL_FILE), window().start_view);
     return;
   }
   if (grid_.on_key(key)) return;
   if ((key != engine::key::RETURN && key != engine::key::KP_ENTER) || !done) return;
   const std::string name = accepted_player_name(input_text->text());
   name_problem_->set_text(name.empty() ? refused_name_reason(input_text->text()) : "");
-  if (!name.empty()) start_game(name);
+  if (!name.empty()) start_game(player_meant_by(name, players));
 }
 
 void StartView::on_mouse_scroll(float /*x*/, float /*y*/, float /*scroll_x*/, float scroll_y) {
@@ -225,15 +235,13 @@ void StartView::start_game(const std::string& player_name) {
 }
 
 void StartView::open_world() {
+  // The player's scale, or the largest that this display holds for this run.
+  fit_window_to_display();
   // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
   window().game_view = std::make_shared<GameView>(map_list);
   window().game_view->screens = world_screens();
   window().game_view->setup();
-  const int w = gd.scale(SCREEN_WIDTH);
-  const int h = gd.scale(SCREEN_HEIGHT);
-  window().set_size(w, h);
-  window().center();
-  window().game_view->on_resize(w, h);
+  window().game_view->on_resize(window().width(), window().height());
   window().show_view(window().game_view);
 }
 

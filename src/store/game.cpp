@@ -13,18 +13,15 @@
 
 #include "const.hpp"
 #include "engine/paths.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
+#include "content/json_source.hpp"
 #include "store/json_file.hpp"
 #include "store/notices.hpp"
 
 namespace store {
 
 GameData gd;
-
-std::string two_digits(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", number);
-  return text;
-}
 
 namespace {
 
@@ -34,7 +31,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view PLAYER_SUFFIX = ".player";
 // Leaves room below the usual 255-byte limit for ".broken.N" and the temporary file of a save.
 constexpr std::size_t MAX_PLAYER_FILE_NAME = 200;
-constexpr std::string_view AVATAR_FOLDER = "res/avatars/";
 
 // Whether the learner has been told this run that saving fails: every later save tries again, but a box per move
 // would stop the game.
@@ -44,7 +40,7 @@ bool save_failure_told = false;
 const Json& member_defaults() {
   static const Json defaults = {
       {"scale", 100},
-      {"avatar", "dog.png"},
+      {"avatar", std::string(content::DEFAULT_AVATAR)},
       {"books", Json::object()},
       {"room_keys", Json::object()},
       {"volume", 10},
@@ -114,21 +110,20 @@ class BookFiles {
  public:
   struct Entry {
     bool exists = false;
-    bool readable = false;                  // a JSON object: its task count can be trusted
-    std::optional<std::size_t> task_count;  // only when "Aufgaben" is an array
+    std::optional<std::size_t> task_count;  // only when the file reads and its "Aufgaben" is a list
   };
 
   explicit BookFiles(fs::path folder) : folder_(std::move(folder)) {
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
-      if (name.starts_with("book_") && name.ends_with(".json")) files_.emplace(name, std::nullopt);
+      if (content::book_of_file(name)) files_.emplace(name, std::nullopt);
     }
   }
 
   const Entry& find(const std::string& room_nr, const std::string& book_nr) {
     static const Entry missing;
-    const auto file = files_.find("book_" + room_nr + "_" + book_nr + ".json");
+    const auto file = files_.find(content::book_file(room_nr, book_nr));
     if (file == files_.end()) return missing;
     if (!file->second) file->second = read(folder_ / file->first);
     return *file->second;
@@ -136,13 +131,21 @@ class BookFiles {
 
  private:
   static Entry read(const fs::path& file) {
-    // A broken file still exists: its books stay in the record, and their flags stay as they are until the file
-    // can be read again, so a typing error in a book never costs a learner the progress in it.
-    const auto book = read_json_object(file);
-    if (!book) return {true, false, std::nullopt};
+    // A broken file, or one whose task list is misspelt or mistyped, still exists: its books stay in the record
+    // and their flags stay as they are until the file can be read again, so a typing error in a book never costs
+    // a learner the progress in it.
+    const auto book = content::read_json_object(file);
+    if (!book) return {true, std::nullopt};
     const auto tasks = book->find("Aufgaben");
-    if (tasks == book->end() || !tasks->is_array()) return {true, true, std::nullopt};
-    return {true, true, tasks->size()};
+    if (tasks == book->end() || !tasks->is_array()) {
+      content::report({.file = content::shown_name(file),
+                       .key = "Aufgaben",
+                       .reason = tasks == book->end() ? "fehlt" : "ist keine Liste [ … ]",
+                       .fix = "Die Aufgaben des Buchs als Liste unter \"Aufgaben\" eintragen; bis dahin bleibt der "
+                              "Spielstand dieses Buchs unverändert"});
+      return {true, std::nullopt};
+    }
+    return {true, tasks->size()};
   }
 
   fs::path folder_;
@@ -190,7 +193,9 @@ void GameData::init_preview_player(const std::string& name) {
   preview_ = true;
   start_new_record();
   adjust_game_data();
-  for (int room = 1; room <= 9; ++room) get_room_keys()[two_digits(room)] = true;
+  for (int room = content::FIRST_NUMBER; room <= content::LAST_NUMBER; ++room) {
+    get_room_keys()[content::two_digits(room)] = true;
+  }
 }
 
 void GameData::load_game_data() {
@@ -227,7 +232,7 @@ void GameData::save_game_data() {
 void GameData::adjust_game_data() {
   const SaveBatch one_write(*this);
   Json& books = get_books();
-  BookFiles files(get_abs_path("res/data"));
+  BookFiles files(content::folder_path(content::Folder::data));
 
   std::vector<std::pair<std::string, std::string>> gone;
   for (auto& room : books.items()) {
@@ -240,26 +245,28 @@ void GameData::adjust_game_data() {
       }
       Json& tasks = book.value();
       if (!tasks.is_array()) tasks = Json::array();
-      if (!file.readable) continue;
-      const std::size_t count = file.task_count.value_or(0);
-      if (tasks.size() > count) tasks.get_ref<Json::array_t&>().resize(count);
+      if (file.task_count && tasks.size() > *file.task_count) {
+        tasks.get_ref<Json::array_t&>().resize(*file.task_count);
+      }
     }
   }
   for (const auto& [room_nr, book_nr] : gone) books[room_nr].erase(book_nr);
   save_game_data();
 
-  for (int room = 1; room <= 9; ++room) {
-    for (int book = 1; book <= 9; ++book) {
-      const auto& file = files.find(two_digits(room), two_digits(book));
-      if (file.task_count) init_book(two_digits(room), two_digits(book), static_cast<int>(*file.task_count));
+  for (int room = content::FIRST_NUMBER; room <= content::LAST_NUMBER; ++room) {
+    for (int book = content::FIRST_NUMBER; book <= content::LAST_NUMBER; ++book) {
+      const auto& file = files.find(content::two_digits(room), content::two_digits(book));
+      if (file.task_count) init_book(content::two_digits(room), content::two_digits(book), static_cast<int>(*file.task_count));
     }
   }
 }
 
 // A hand-edited file may hold any number; outside the settings' range the window or the sounds would be
 // unusable, so such a value reads as the nearest limit (the file keeps what it holds).
-int GameData::get_scale() { return std::clamp(member("scale").get<int>(), MIN_SCALE, MAX_SCALE); }
+int GameData::get_scale() { return std::max(std::min(get_stored_scale(), scale_limit_), MIN_SCALE); }
 void GameData::set_scale(int percent) { store("scale", percent); }
+int GameData::get_stored_scale() { return std::clamp(member("scale").get<int>(), MIN_SCALE, MAX_SCALE); }
+void GameData::limit_scale(int largest) { scale_limit_ = largest; }
 int GameData::scale(double value) { return static_cast<int>(value * get_scale() / 100.0); }
 
 int GameData::get_volume() { return std::clamp(member("volume").get<int>(), MIN_VOLUME, MAX_VOLUME); }
@@ -267,8 +274,8 @@ void GameData::set_volume(int percent) { store("volume", percent); }
 
 std::string GameData::get_avatar() {
   auto avatar = member("avatar").get<std::string>();
-  for (auto at = avatar.find(AVATAR_FOLDER); at != std::string::npos; at = avatar.find(AVATAR_FOLDER, at)) {
-    avatar.erase(at, AVATAR_FOLDER.size());
+  for (auto at = avatar.find(content::OLD_AVATAR_PREFIX); at != std::string::npos; at = avatar.find(content::OLD_AVATAR_PREFIX, at)) {
+    avatar.erase(at, content::OLD_AVATAR_PREFIX.size());
   }
   return avatar;
 }
@@ -332,7 +339,6 @@ void GameData::delete_game_data(const std::string& name) {
 
 fs::path GameData::player_file_path(const std::string& name) { return player_file(name); }
 
-fs::path GameData::get_abs_path(const fs::path& relative) { return (engine::app_root() / relative).lexically_normal(); }
 
 bool GameData::is_valid_player_name(const std::string& name) {
   constexpr std::string_view forbidden("\0/\\", 3);
@@ -345,6 +351,7 @@ void GameData::reset() {
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();
+  scale_limit_ = INT_MAX;
   preview_ = false;
   save_failure_told = false;
 }

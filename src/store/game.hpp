@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,8 +36,14 @@ class GameData {
   void save_game_data();
   void adjust_game_data();
 
+  // The scale in use: the stored one, unless the display in use holds no window that large (see limit_scale).
   int get_scale();
   void set_scale(int percent);
+  // The player's own choice as stored, within the settings' range, whatever the display allows.
+  int get_stored_scale();
+  // For this run: the largest scale whose window fits the display. A stored scale above it is used at this value
+  // while the player file keeps its own, so that the same player gets the larger window on a larger screen.
+  void limit_scale(int largest);
   // A design value at the player's scale, truncated: 670 at 150 % is 1005, 15 at 50 % is 7.
   int scale(double value);
   int get_volume();
@@ -72,8 +79,6 @@ class GameData {
   static void delete_game_data(const std::string& name);
   // Where the file of the player `name` lies in the data folder (whether or not it exists).
   static std::filesystem::path player_file_path(const std::string& name);
-  // A content path such as "res/data" made absolute under the application root.
-  static std::filesystem::path get_abs_path(const std::filesystem::path& relative);
   // Names refused: empty, "." and "..", with a NUL, "/" or "\", or too long for a file name with room for
   // the suffixes the store appends.
   static bool is_valid_player_name(const std::string& name);
@@ -91,14 +96,12 @@ class GameData {
   // Within one store operation that saves several times (loading a player), the saves are gathered into one
   // write at its end: the file on disk goes straight from the old record to the finished one.
   class SaveBatch;
+  int scale_limit_ = INT_MAX;
   bool preview_ = false;
   int batch_depth_ = 0;
   bool batch_dirty_ = false;
 };
 
 extern GameData gd;
-
-// Room and book numbers as the player record, the content files and the map names write them: "04".
-std::string two_digits(int number);
 
 }  // namespace store

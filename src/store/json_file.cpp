@@ -1,7 +1,6 @@
 #include "store/json_file.hpp"
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
 namespace store {
@@ -24,12 +23,6 @@ JsonFileContents read_json_file(const fs::path& file) {
   } catch (const nlohmann::json::exception& e) {  // also the range error of a number like 1e999
     return {std::nullopt, e.what()};
   }
-}
-
-std::optional<nlohmann::ordered_json> read_json_object(const fs::path& file) {
-  auto contents = read_json_file(file);
-  if (!contents.error.empty()) std::cerr << file.string() << ": ignored, " << contents.error << '\n';
-  return std::move(contents.object);
 }
 
 bool write_file_atomically(const fs::path& file, const std::string& contents) {

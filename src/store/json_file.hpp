@@ -18,10 +18,6 @@ struct JsonFileContents {
 // Reads without reporting anything, for callers that report a broken file in their own words.
 JsonFileContents read_json_file(const std::filesystem::path& file);
 
-// The reader for content files: an absent file is silently nothing; a file that is not a JSON object is
-// nothing as well, and one line on stderr names the file and the error.
-std::optional<nlohmann::ordered_json> read_json_object(const std::filesystem::path& file);
-
 // Replaces `file` with `contents` so that a crash or a full disk never leaves it truncated: the text goes to a
 // temporary file beside it first, which then takes the file's place by rename. On any failure the old file is
 // untouched, no temporary file is left behind, and the result is false.

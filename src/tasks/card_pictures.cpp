@@ -1,9 +1,9 @@
 #include "tasks/card_pictures.hpp"
 
 #include <filesystem>
-#include <iostream>
 #include <vector>
 
+#include "content/catalogue.hpp"
 #include "store/game.hpp"
 
 using store::GameData;
@@ -12,7 +12,7 @@ namespace tasks {
 
 namespace {
 
-std::filesystem::path image_path(const std::string& file) { return GameData::get_abs_path("res/images/" + file); }
+std::filesystem::path image_path(const std::string& file) { return content::file_path(content::Folder::images, file); }
 
 engine::Texture plain_card(engine::Color color) {
   const std::uint32_t argb = 0xFF000000u | (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
@@ -28,10 +28,15 @@ bool image_exists(const std::string& file) {
 
 engine::Texture CardPictures::cut(const std::string& file, engine::IRect region, engine::Color plain) {
   if (!image_exists(file)) {
-    if (reported_.insert(file).second) {
-      const std::string what =
-          file.empty() ? "a card without \"Bild\"" : image_path(file).string() + ": no such picture";
-      std::cerr << what << ", a plain card is shown instead\n";
+    const content::PlaceScope here(place_);
+    if (file.empty()) {
+      content::report({.key = "Bild",
+                       .reason = "eine Karte hat kein Bild; sie wird einfarbig gezeigt",
+                       .fix = "Gib den Namen eines Bildes aus \"images\" an"});
+    } else {
+      content::report({.file = content::relative_name(content::Folder::images, file),
+                       .reason = "das Kartenbild fehlt; die Karte wird einfarbig gezeigt",
+                       .fix = "Lege das Bild in den Ordner \"images\" oder berichtige den Namen"});
     }
     return plain_card(plain);
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/fault.hpp"
 #include "tasks/frage.hpp"
 #include "tasks/memory.hpp"
 #include "tasks/puzzle.hpp"
@@ -33,6 +34,15 @@ constexpr TaskKind TASK_KINDS[] = {
     {"Simon", make<Simon>},
 };
 
+std::string known_kinds() {
+  std::string names;
+  for (const TaskKind& kind : TASK_KINDS) {
+    if (!names.empty()) names += ", ";
+    names += '"' + std::string(kind.art) + '"';
+  }
+  return names;
+}
+
 }  // namespace
 
 std::unique_ptr<Task> create_task(const content::Json& entry) {
@@ -40,7 +50,21 @@ std::unique_ptr<Task> create_task(const content::Json& entry) {
   for (const TaskKind& kind : TASK_KINDS) {
     if (kind.art == art) return kind.factory(entry);
   }
+  // Such a task can never be solved, so a book or house holding it would stay open for good.
+  content::report({.key = "Art",
+                   .reason = art.empty() ? "fehlt; die Aufgabe wird übersprungen"
+                                         : "\"" + art + "\" ist keine bekannte Art; die Aufgabe wird übersprungen",
+                   .fix = "Erlaubt sind " + known_kinds()});
   return nullptr;
+}
+
+std::vector<std::unique_ptr<Task>> create_tasks(const content::Json& aufgaben, const std::string& file) {
+  std::vector<std::unique_ptr<Task>> tasks;
+  for (const content::Json& entry : aufgaben) {
+    const content::PlaceScope place({file, static_cast<int>(tasks.size()) + 1});
+    tasks.push_back(create_task(entry));
+  }
+  return tasks;
 }
 
 }  // namespace tasks

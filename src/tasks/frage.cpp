@@ -4,7 +4,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <iostream>
 
 #include "const.hpp"
 #include "engine/keys.hpp"
@@ -38,6 +37,8 @@ constexpr std::array<std::array<int, 2>, 4> ANSWER_PLACES{{{460, 70}, {870, 70},
 const std::string RIGHT_MESSAGE = "Das ist korrekt";
 const std::string WRONG_MESSAGE = "Das ist leider falsch";
 const std::string TASK_ERROR_MESSAGE = "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.";
+const std::string NOT_A_NUMBER_MESSAGE =
+    "Bitte gib nur die Zahl ein, ohne Einheit. Eine Kommazahl schreibst du mit Komma oder Punkt, zum Beispiel 1,5.";
 
 engine::FRect design_rect(int x, int y, int width, int height) {
   return {static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)), static_cast<float>(gd.scale(width)),
@@ -75,7 +76,9 @@ Frage::Frage(const content::Json& entry)
   }
   for (const auto& [name, values] : variables) {
     if (values.empty()) {
-      std::cerr << "Frage: die Variable '" << name << "' hat keine Werte und bekommt keinen.\n";
+      report_fault({.key = "Variablen",
+                    .reason = "die Variable '" + name + "' hat keine Werte und bekommt keinen",
+                    .fix = "Gib eine Liste von Werten an, z. B. \"" + name + "\": [1, 2, 3]"});
       continue;
     }
     cur_variables.emplace_back(name, engine::rng().choice(values));
@@ -104,8 +107,10 @@ void Frage::add_answer_buttons() {
     manager->add(std::move(button));
   }
   if (order.size() > ANSWER_PLACES.size()) {
-    std::cerr << "Frage: " << order.size() << " Antworten, aber nur " << ANSWER_PLACES.size()
-              << " Plätze; die übrigen liegen auf dem ersten.\n";
+    report_fault({.key = "Antworten",
+                  .reason = std::to_string(order.size()) + " Antworten, aber nur " +
+                            std::to_string(ANSWER_PLACES.size()) + " Plätze; die übrigen liegen auf dem ersten",
+                  .fix = "Gib höchstens " + std::to_string(ANSWER_PLACES.size()) + " Antworten an"});
   }
 }
 
@@ -147,12 +152,17 @@ void Frage::check_answer(const std::string& answer) {
     std::string error;
     const std::optional<double> expected = expected_value(error);
     if (!expected) {
-      if (input_answer) input_answer->set_focus(false);
-      show_task_error(error);
+      cannot_judge = true;
+      show_notice(TASK_ERROR_MESSAGE + "\n\n" + error);
       return;
     }
+    // "1,5 A" may hold the right number: it is not judged, the learner is asked for the number alone.
     const std::optional<double> typed = frage_answer::typed_number(answer);
-    right = typed && frage_answer::round_half_even(*typed, digits) == frage_answer::round_half_even(*expected, digits);
+    if (!typed) {
+      show_notice(NOT_A_NUMBER_MESSAGE);
+      return;
+    }
+    right = frage_answer::round_half_even(*typed, digits) == frage_answer::round_half_even(*expected, digits);
   } else if (type == "Text") {
     right = frage_answer::same_ignoring_case(answer, correct_answer);
   }
@@ -181,8 +191,9 @@ std::optional<double> Frage::expected_value(std::string& error) const {
   const TermResult result = term.calc(correct_answer);
   if (result.ok() && std::isfinite(*result.value)) return result.value;
   error = result.ok() ? "Das Ergebnis der Formel ist keine endliche Zahl." : result.error;
-  std::cerr << "Frage: die Formel '" << correct_answer << "' in \"Richtig\" kann nicht berechnet werden: " << error
-            << '\n';
+  report_fault({.key = "Richtig",
+                .reason = "die Formel '" + correct_answer + "' kann nicht berechnet werden: " + error,
+                .fix = "Prüfe die Formel und die Werte unter \"Variablen\""});
   return std::nullopt;
 }
 
@@ -195,10 +206,16 @@ void Frage::show_verdict(bool right) {
                                             [this](const MessageBoxEvent& event) { on_ok(event); }));
 }
 
-void Frage::show_task_error(const std::string& reason) {
+void Frage::show_notice(const std::string& message) {
+  if (input_answer) input_answer->set_focus(false);
   msg_active = true;
-  manager->add(std::make_shared<MessageBox>(TASK_ERROR_MESSAGE + "\n\n" + reason, std::vector<std::string>{"Ok"},
-                                            [this](const MessageBoxEvent&) { msg_active = false; }));
+  manager->add(std::make_shared<MessageBox>(message, std::vector<std::string>{"Ok"}, [this](const MessageBoxEvent&) {
+    msg_active = false;
+    if (input_answer) {
+      input_answer->set_focus(true);
+      input_answer->select_all();
+    }
+  }));
 }
 
 }  // namespace tasks

@@ -43,8 +43,9 @@ class Frage : public Task {
   void add_answer_buttons();
   void add_answer_field();
   void show_verdict(bool right);
-  // A task whose formula cannot be computed can judge nothing: the learner is told so and may leave with Escape.
-  void show_task_error(const std::string& reason);
+  // A box that judges nothing (no sound, the task stays): a formula that cannot be computed, or an answer that
+  // is not a number. After OK the answer field takes the keys again, its text marked to be typed over.
+  void show_notice(const std::string& message);
 };
 
 }  // namespace tasks

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "engine/window.hpp"
@@ -32,7 +33,7 @@ void Memory::create_ui(widgets::UIManager& ui_manager, std::function<void()> end
   manager->focus().set_space_presses(false);  // Space goes on after two cards; Enter turns the focused one
   aufgabe_text.show(*manager, aufgabe);
   engine::rng().shuffle(karten);
-  back_ = pictures_.cut("back.png", BACK_CUT, PLAIN_BACK);
+  back_ = pictures_.cut(std::string(content::CARD_BACK), BACK_CUT, PLAIN_BACK);
   MEMORY_GRID.deal(karten, [this](const Card& card, const engine::FRect& rect) {
     // The face is cut now, so that a missing picture is named when the game is laid out, not when it is turned.
     pictures_.cut(card.bild, FACE_CUT, PLAIN_FACE);

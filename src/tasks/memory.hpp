@@ -38,7 +38,7 @@ class Memory : public Task {
   void show_back(const Card& card);
   void take_off_board(std::size_t first, std::size_t second);
 
-  CardPictures pictures_;
+  CardPictures pictures_{place()};
   engine::Texture back_;
 };
 

@@ -36,7 +36,7 @@ class Puzzle : public Task {
   // The statement followed by one more paragraph.
   void show_panel(const std::string& last_paragraph);
 
-  CardPictures pictures_;
+  CardPictures pictures_{place()};
 };
 
 }  // namespace tasks

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <set>
 #include <string>
 
 #include "const.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "store/game.hpp"
@@ -44,10 +44,11 @@ constexpr FieldLook FIELD_LOOKS[] = {
 
 // A missing tone leaves its field silent; the content's maintainer hears of it once per run.
 engine::Sound load_tone(const std::string& file_name) {
-  engine::Sound tone(GameData::get_abs_path("res/sounds/" + file_name));
-  static std::set<std::string> reported;
-  if (!tone.loaded() && reported.insert(tone.file().string()).second) {
-    std::cerr << tone.file().string() << ": missing or unreadable, the Simon field stays silent\n";
+  engine::Sound tone(content::file_path(content::Folder::sounds, file_name));
+  if (!tone.loaded()) {
+    content::report({.file = content::relative_name(content::Folder::sounds, file_name),
+                     .reason = "fehlt oder ist nicht lesbar; das Simon-Feld bleibt stumm",
+                     .fix = "Lege die WAV-Datei wieder in den Ordner \"sounds\""});
   }
   return tone;
 }
@@ -70,7 +71,7 @@ Simon::Simon(const content::Json& entry) : Task(entry) {
     for (int j = 0; j < 2; ++j) {
       Card card;
       card.position = std::pair{i, j};
-      card.sound = load_tone("simon_" + std::to_string(i) + std::to_string(j) + ".wav");
+      card.sound = load_tone(content::simon_sound(i, j));
       karten.push_back(std::move(card));
     }
   }

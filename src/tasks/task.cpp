@@ -1,9 +1,12 @@
 #include "tasks/task.hpp"
 
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "store/game.hpp"
 #include "widgets/border.hpp"
 #include "widgets/space.hpp"
+
+using content::Folder;
 
 using store::GameData;
 using store::gd;
@@ -14,8 +17,16 @@ Task::Task(const content::Json& entry)
     : aufgabe(content::text_list(entry, "Aufgabe")),
       tipp(content::text(entry, "Tipp")),
       exit_task(content::boolean(entry, "Exit")),
-      lose_sound(GameData::get_abs_path("res/sounds/lose.wav")),
-      ok_sound(GameData::get_abs_path("res/sounds/ok.wav")) {}
+      lose_sound(content::file_path(Folder::sounds, content::LOSE_SOUND)),
+      ok_sound(content::file_path(Folder::sounds, content::OK_SOUND)) {}
+
+void Task::report_fault(content::Fault fault) const {
+  if (fault.file.empty()) {
+    fault.file = place_.file;
+    fault.task = place_.task;
+  }
+  content::report(std::move(fault));
+}
 
 void Task::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
   manager = &ui_manager;

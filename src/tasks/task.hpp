@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content.hpp"
+#include "content/fault.hpp"
 #include "engine/sound.hpp"
 #include "widgets/input_text.hpp"
 #include "widgets/ui_manager.hpp"
@@ -36,12 +37,21 @@ class Task {
   bool correct = false;  // never set back once true
   std::function<void()> callback;
   bool msg_active = false;  // the question task's answer message is open
+  // A fault of the content (a formula that cannot be computed) keeps the task from judging any answer; leaving it
+  // then counts as not having answered, so that the author's mistake never costs the learner anything.
+  bool cannot_judge = false;
   engine::Sound lose_sound;
   engine::Sound ok_sound;
 
  protected:
   // Plays at the player's volume.
   static engine::Playback play(const engine::Sound& sound);
+  // Reports a fault of this task's entry, naming its file and number even after the file has been read.
+  void report_fault(content::Fault fault) const;
+  const content::Place& place() const { return place_; }
+
+ private:
+  content::Place place_ = content::current_place();
 };
 
 }  // namespace tasks

@@ -1,7 +1,6 @@
 #include "tasks/wortsuche.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "const.hpp"
 #include "engine/random.hpp"
@@ -43,7 +42,9 @@ int letter_count(const std::string& word) { return static_cast<int>(letters_of(w
 std::string random_capital() { return std::string(1, static_cast<char>('A' + engine::rng().int_in(0, 25))); }
 
 void report_left_out(const std::string& word, const std::string& reason) {
-  std::cerr << "word search: \"" << word << "\" left out, " << reason << '\n';
+  content::report({.key = "Worte",
+                   .reason = "das Wort \"" + word + "\" wird ausgelassen: " + reason,
+                   .fix = "Wähle Wörter mit weniger Buchstaben, als das Raster breit ist"});
 }
 
 // The entry's words in file order, each once, without those that no grid could hold.
@@ -53,9 +54,9 @@ std::vector<std::string> words_to_place(const content::Json& worte) {
     if (!item.is_string()) continue;
     const std::string word = item.get<std::string>();
     if (word.empty()) {
-      report_left_out(word, "it has no letters");
+      report_left_out(word, "es hat keine Buchstaben");
     } else if (letter_count(word) >= Wortsuche::MAX_RASTER) {
-      report_left_out(word, "it is longer than the biggest grid allows");
+      report_left_out(word, "es ist länger, als das größte Raster erlaubt");
     } else if (std::find(words.begin(), words.end(), word) == words.end()) {
       words.push_back(word);
     }
@@ -68,7 +69,13 @@ std::vector<std::string> words_to_place(const content::Json& worte) {
 Wortsuche::Wortsuche(const content::Json& entry) : Task(entry) {
   const long long wanted = content::integer(entry, "Raster", 20);
   raster = static_cast<int>(std::clamp<long long>(wanted, 1, MAX_RASTER));
-  if (raster != wanted) std::cerr << "word search: \"Raster\" " << wanted << " read as " << raster << '\n';
+  if (raster != wanted) {
+    report_fault({.key = "Raster",
+                  .reason = std::to_string(wanted) + " liegt außerhalb von 1 bis " + std::to_string(MAX_RASTER) +
+                            " und wird als " + std::to_string(raster) + " gelesen",
+                  .fix = "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER),
+                  .severity = content::Severity::warning});
+  }
   const auto worte = entry.find("Worte");
   if (worte == entry.end() || !worte->is_array()) return;
   words = words_to_place(*worte);
@@ -88,7 +95,7 @@ void Wortsuche::build_grid() {
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
       if (put_word(word, grid, taken)) return false;
     }
-    report_left_out(word, "no free place in the grid of " + std::to_string(raster) + " x " + std::to_string(raster));
+    report_left_out(word, "im Raster von " + std::to_string(raster) + " × " + std::to_string(raster) + " ist kein Platz mehr frei");
     return true;
   });
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
-#include <set>
 #include <vector>
 
 #include "const.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "store/game.hpp"
 
 using store::GameData;
@@ -19,7 +19,7 @@ namespace {
 constexpr int AVATAR_FRAMES = 12;
 constexpr int AVATAR_COLUMNS = 3;
 constexpr int AVATAR_ROWS = AVATAR_FRAMES / AVATAR_COLUMNS;
-constexpr const char* FALLBACK_AVATAR = "dog.png";
+constexpr std::string_view FALLBACK_AVATAR = content::DEFAULT_AVATAR;
 
 bool is_whole_sheet(const engine::Texture& sheet) {
   return sheet.width() >= AVATAR_COLUMNS * SPRITE_SIZE && sheet.height() >= AVATAR_ROWS * SPRITE_SIZE;
@@ -48,22 +48,21 @@ engine::Texture drawn_figure_sheet() {
   return engine::Texture::from_pixels(width, height, std::move(pixels));
 }
 
-// The stored avatar, else the default one, else the drawn figure. Each unusable file is named on stderr once per
-// run, although the world view asks again every time it is shown.
+// The stored avatar, else the default one, else the drawn figure. Each unusable file is reported once per run,
+// although the world view asks again every time it is shown.
 engine::Texture avatar_sheet(const std::string& avatar) {
-  static std::set<std::string> reported;
-  const std::filesystem::path folder = GameData::get_abs_path("res/avatars");
+  const std::filesystem::path folder = content::folder_path(content::Folder::avatars);
   // The name comes from the player file: only its file name counts, so it cannot reach outside the avatars.
   const std::filesystem::path wanted = std::filesystem::path(avatar).filename();
   for (const std::filesystem::path& name : {wanted, std::filesystem::path(FALLBACK_AVATAR)}) {
     if (name.empty()) continue;
     const engine::Texture sheet = engine::Texture::load(folder / name);
     if (is_whole_sheet(sheet)) return sheet;
-    const std::string file = (folder / name).string();
-    if (reported.insert(file).second) {
-      std::cerr << file << ": avatar missing, unreadable or smaller than 96 x 128, "
-                << (name == FALLBACK_AVATAR ? "drawing a plain figure" : "using dog.png") << '\n';
-    }
+    content::report({.file = content::relative_name(content::Folder::avatars, name.string()),
+                     .reason = std::string("das Avatarbild fehlt, ist nicht lesbar oder kleiner als 96 × 128; ") +
+                               (name == FALLBACK_AVATAR ? "eine einfache Figur wird gezeichnet"
+                                                        : "der Hund \"dog.png\" wird gezeigt"),
+                     .fix = "Lege ein PNG von mindestens 96 × 128 Pixeln mit 3 × 4 Bildern ab"});
   }
   return drawn_figure_sheet();
 }

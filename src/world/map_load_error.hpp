@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace world {
 
@@ -8,7 +11,11 @@ namespace world {
 // stderr tells the map author which file to fix and why.
 class MapLoadError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  MapLoadError(std::filesystem::path file, const std::string& reason)
+      : std::runtime_error(file.string() + ": " + reason), file(std::move(file)), reason(reason) {}
+
+  std::filesystem::path file;
+  std::string reason;
 };
 
 }  // namespace world

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <vector>
 
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
+#include "content/json_source.hpp"
 #include "store/game.hpp"
 #include "world/map_load_error.hpp"
 
@@ -16,9 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string MAP_SUFFIX = ".json";
 
-fs::path maps_folder() { return GameData::get_abs_path("res/maps"); }
+fs::path maps_folder() { return content::folder_path(content::Folder::maps); }
+
+}  // namespace
+
+namespace {
+
+void report_unusable_map(const fs::path& file, const std::string& detail) {
+  content::report({.file = content::shown_name(file),
+                   .reason = "die Karte kann nicht geladen werden und fehlt im Spiel (" + detail + ")",
+                   .fix = "Öffne die Karte in Tiled und speichere sie als JSON-Karte neu"});
+}
 
 }  // namespace
 
@@ -28,11 +39,15 @@ void MapLoader::list_map_files() {
   for (fs::directory_iterator it(maps_folder(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string file_name = it->path().filename().string();
     std::error_code entry_ec;  // an entry that cannot be examined (a dangling link) is no map
-    if (file_name.ends_with(MAP_SUFFIX) && it->is_regular_file(entry_ec)) {
-      names.push_back(file_name.substr(0, file_name.size() - MAP_SUFFIX.size()));
+    if (file_name.ends_with(content::MAP_SUFFIX) && it->is_regular_file(entry_ec)) {
+      names.push_back(file_name.substr(0, file_name.size() - content::MAP_SUFFIX.size()));
     }
   }
-  if (ec) std::cerr << maps_folder().string() << ": cannot list the maps, " << ec.message() << '\n';
+  if (ec) {
+    content::report({.file = std::string(content::folder_name(content::Folder::maps)),
+                     .reason = "der Ordner der Karten kann nicht gelesen werden (" + ec.message() + ")",
+                     .fix = "Lege den Ordner an oder mache ihn lesbar"});
+  }
   std::sort(names.begin(), names.end());
   file_count_ = names.size();
   map_file_names_.assign(names.begin(), names.end());
@@ -44,17 +59,17 @@ MapLoadStep MapLoader::next() {
   if (!map_file_names_.empty()) {
     const std::string name = map_file_names_.front();
     map_file_names_.pop_front();
-    const fs::path file = maps_folder() / (name + MAP_SUFFIX);
+    const fs::path file = maps_folder() / content::map_file(name);
     try {
       GameMap map = load_map(file);
       // Baked now, behind the loading bar, instead of in the first frames that show the map.
       if (map.picture) map.picture->bake_all();
       map_list_->insert_or_assign(name, std::move(map));
     } catch (const MapLoadError& e) {
-      std::cerr << "map skipped: " << e.what() << '\n';
+      report_unusable_map(file, e.reason);
       failures_->insert_or_assign(name, e.what());
     } catch (const std::exception& e) {
-      std::cerr << "map skipped: " << file.string() << ": " << e.what() << '\n';
+      report_unusable_map(file, e.what());
       failures_->insert_or_assign(name, file.string() + ": " + e.what());
     }
   }

@@ -22,7 +22,7 @@ struct MapLoadStep {
 
 // Loads the maps of "res/maps" one per call, so that the start screen can draw its progress bar between two
 // maps. Maps are the regular files ending in ".json", named by the file name without it and loaded in plain
-// byte order of their names. A map that cannot be loaded is left out with one line on stderr, and the game runs
+// byte order of their names. A map that cannot be loaded is left out and reported as a content fault; the game runs
 // without it; an empty or missing folder is done at once, with progress 100 and no maps.
 class MapLoader {
  public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/catalogue.hpp"
 #include "store/game.hpp"
 
 using store::GameData;
@@ -16,7 +17,7 @@ constexpr int FRAME_CHANGES_PER_STEP = 3;
 }  // namespace
 
 Player::Player(const std::string& avatar) : Character(avatar) {
-  const std::filesystem::path file = GameData::get_abs_path("res/sounds") / "footstep.wav";
+  const std::filesystem::path file = content::file_path(content::Folder::sounds, content::FOOTSTEP_SOUND);
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec)) footstep_sound.emplace(file);
 }

@@ -15,7 +15,7 @@ class Player : public Character {
 
   // Frame cycles since the last footstep; a stop starts the count again.
   int sound_update = 0;
-  // "footstep.wav" from "res/sounds"; none when the file is absent, and the player walks silently.
+  // The footstep sound of the world; none when the file is absent, and the player walks silently.
   std::optional<engine::Sound> footstep_sound;
 
   void on_update(double delta_seconds) override;

@@ -166,7 +166,7 @@ TiledMap load_tiled_map(const std::filesystem::path& file, double scaling) {
   try {
     return read_map(read_json_object_file(file), file.parent_path(), scaling);
   } catch (const TiledFormatError& e) {
-    throw MapLoadError(file.string() + ": " + e.what());
+    throw MapLoadError(file, e.what());
   }
 }
 

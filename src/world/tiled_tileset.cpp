@@ -1,10 +1,10 @@
 #include "world/tiled_tileset.hpp"
 
-#include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "content/fault.hpp"
+#include "content/json_source.hpp"
 #include "engine/renderer.hpp"
 #include "world/tiled_properties.hpp"
 
@@ -39,15 +39,13 @@ engine::Texture missing_picture_tile(int width, int height) {
   return engine::Texture::from_pixels(width, height, std::move(pixels));
 }
 
-// Loads a tileset picture; a missing or unreadable one is named on stderr once per run, however many maps use it.
+// Loads a tileset picture; a missing or unreadable one is reported once, however many maps use it.
 engine::Texture load_picture(const std::filesystem::path& file) {
   engine::Texture picture = engine::Texture::load(file);
   if (picture.empty()) {
-    static std::set<std::string> reported;
-    if (reported.insert(file.lexically_normal().string()).second) {
-      std::cerr << file.lexically_normal().string()
-                << ": tile picture missing or unreadable, drawn as a checkerboard\n";
-    }
+    content::report({.file = content::shown_name(file),
+                     .reason = "das Kachelbild fehlt oder ist nicht lesbar; die Kacheln werden kariert gezeigt",
+                     .fix = "Lege das Bild wieder ab oder berichtige \"image\" im Tileset"});
   }
   return picture;
 }

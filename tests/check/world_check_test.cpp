@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "avatars/dog.png: Fehler: fehlt; das ist die Spielfigur, die jeder zuerst hat. Lege die Datei an.", 1},
     BrokenWorld{"missing_tileset_picture", remove("tiles/tiles.png"),
         "tiles/tiles.png: Fehler: das Kachelbild fehlt oder ist nicht lesbar; die Kacheln werden kariert gezeigt. "
-        "Das Bild wiederherstellen oder \"image\" im Tileset berichtigen.", 1},
+        "Lege das Bild wieder ab oder berichtige \"image\" im Tileset.", 1},
     BrokenWorld{"strip_of_other_size", replace(BOOK, "\"Frames\": 2", "\"Frames\": 3"),
         "data/book_01_01.json:25: Warnung: \"Frames\": Bild 2: ein Streifen aus 3 Bildern ist 3720 x 520 Pixel groß, "
         "\"film.png\" aber 2480 x 520. Prüfe \"Frames\" oder das Bild: jedes Bild des Streifens ist 1240 x 520 Pixel "

@@ -4,10 +4,11 @@
 #include <iostream>
 
 #include "engine/paths.hpp"
+#include "content/catalogue.hpp"
 #include "store/game.hpp"
 
 using store::gd;
-using store::two_digits;
+using content::two_digits;
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -53,13 +53,6 @@ TEST_F(RecordedSound, AMissingOrBrokenFileIsSilent) {
   EXPECT_TRUE(engine::audio::log().empty());
 }
 
-TEST(Paths, NamedResourceLocationsResolveOnlyTheirOwnNames) {
-  engine::register_resource_location("sounds", "/game/res/sounds");
-  EXPECT_EQ(engine::resolve_resource(":sounds:laser.wav"), std::filesystem::path("/game/res/sounds/laser.wav"));
-  EXPECT_EQ(engine::resolve_resource(":pictures:x.png"), std::filesystem::path(":pictures:x.png"));
-  EXPECT_EQ(engine::resolve_resource("plain.wav"), std::filesystem::path("plain.wav"));
-}
-
 TEST(Paths, TheUserDataFolderFollowsXdgAndTreatsAnEmptyValueAsUnset) {
   testing_support::TempDir home;
   const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";

@@ -95,6 +95,12 @@ TEST_F(Books, ATaskOfUnknownKindIsPassedOverUnrecorded) {
   EXPECT_TRUE(world.is_current());
   EXPECT_EQ(flags("01", "02"), (std::vector<bool>{true, false, true}));
 
+  // A leading entry of an unknown kind: the book opens at the first task that exists.
+  book = scripted_book("01", "02", {std::nullopt, false});
+  show(book);
+  EXPECT_EQ(book->cur_task, 1);
+  EXPECT_TRUE(harness.has_label(ScriptedTask::LABEL));
+
   // A book whose every entry is of an unknown kind shows its theory until Escape, as a book without tasks does.
   book = scripted_book("01", "02", {std::nullopt, std::nullopt});
   show(book);
@@ -111,8 +117,10 @@ TEST(BooksOwnContent, AnUnknownKindInTheFileIsNamedOnStderr) {
   ::testing::internal::CaptureStderr();
   BookView book("01", "02");
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("book_01_02.json: task 0"), std::string::npos) << said;
-  EXPECT_NE(said.find("book_01_02.json: task 1"), std::string::npos) << said;
+  EXPECT_NE(said.find("data/book_01_02.json: Fehler: Aufgabe 1, \"Art\": \"frage\" ist keine bekannte Art"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("data/book_01_02.json: Fehler: Aufgabe 2, \"Art\": fehlt"), std::string::npos) << said;
   EXPECT_EQ(book.tasks.size(), 2u);
   EXPECT_EQ(own.read_player("Mia")["books"]["01"]["02"].size(), 2u) << "every entry keeps its flag";
 }

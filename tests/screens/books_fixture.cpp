@@ -53,11 +53,7 @@ std::shared_ptr<BookView> scripted_book(const std::string& room_nr, const std::s
                                         const std::vector<std::optional<bool>>& exits) {
   auto book = std::make_shared<BookView>(room_nr, book_nr);
   book->tasks = scripted_tasks(exits);
-  book->cur_task = 0;
-  while (book->cur_task < static_cast<int>(exits.size()) && !exits[static_cast<std::size_t>(book->cur_task)]) {
-    ++book->cur_task;
-  }
-  book->create_ui();
+  book->start();
   return book;
 }
 

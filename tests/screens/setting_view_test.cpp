@@ -6,6 +6,7 @@
 
 #include "engine/keys.hpp"
 #include "engine/texture.hpp"
+#include "screens/display_fit.hpp"
 #include "screens/game_view.hpp"
 #include "screens/menu_fixture.hpp"
 #include "screens/menu_view.hpp"
@@ -100,17 +101,27 @@ TEST_F(Settings, ShowsTheStoredValuesAndTheUsableAvatarsSortedWithTheCurrentOneF
   EXPECT_EQ(errors.find("notes.txt"), std::string::npos) << "only pictures are candidates";
 }
 
-TEST_F(Settings, ScaleFieldValidatesClampsAndResetsToTheStoredValue) {
+// A number out of range is said to be so under the field, and stays there to be corrected; what is no number at
+// all gives way to the stored value.
+TEST_F(Settings, ScaleFieldValidatesRefusesOutOfRangeAndResetsToTheStoredValue) {
   open();
+  const std::string out_of_range = "Erlaubt sind nur Werte von 50 bis 200.";
   struct Case {
     std::string typed;
     std::string shown;
     int stored;
+    std::string problem;
   };
   const std::vector<Case> cases{
-      {"30", "50", 50},          {"250", "200", 200},         {" 120 ", "120", 120},
-      {"abc", "120", 120},       {"", "120", 120},            {"-80", "120", 120},
-      {"12a", "120", 120},       {std::string(30, '9'), "200", 200}, {"0075", "75", 75},
+      {" 120 ", "120", 120, ""},
+      {"30", "30", 120, out_of_range},
+      {"300", "300", 120, out_of_range},
+      {std::string(30, '9'), std::string(30, '9'), 120, out_of_range},
+      {"abc", "120", 120, ""},
+      {"", "120", 120, ""},
+      {"-80", "120", 120, ""},
+      {"12a", "120", 120, ""},
+      {"0075", "75", 75, ""},
   };
   for (const Case& c : cases) {
     enter(settings().input_scale, c.typed);
@@ -118,7 +129,44 @@ TEST_F(Settings, ScaleFieldValidatesClampsAndResetsToTheStoredValue) {
     EXPECT_EQ(gd.get_scale(), c.stored) << "typed: '" << c.typed << "'";
     EXPECT_EQ(harness.read_player("Lena")["scale"], c.stored) << "saved at once";
     EXPECT_EQ(harness.window().width(), c.stored * 1280 / 100);
+    EXPECT_EQ(harness.has_label(out_of_range), c.problem == out_of_range) << "typed: '" << c.typed << "'";
   }
+}
+
+// 200 % of a 1920 x 1080 screen would be a window of 2560 x 1440 with its title bar off the screen.
+TEST_F(Settings, AScaleWhoseWindowDoesNotFitTheDisplayIsRefusedNamingTheLargestThatFits) {
+  open();
+  harness.window().set_headless_display(1920, 1080);
+  enter(settings().input_scale, "200");
+  EXPECT_TRUE(harness.has_label("Bei 200 % passt das Fenster nicht auf den Bildschirm. Höchstens 150 % passen."));
+  EXPECT_EQ(harness.window().width(), 1280);
+  EXPECT_EQ(gd.get_stored_scale(), 100);
+
+  enter(settings().input_scale, "150");
+  EXPECT_EQ(harness.window().width(), 1920);
+  EXPECT_EQ(harness.window().height(), 1080);
+  EXPECT_EQ(harness.read_player("Lena")["scale"], 150);
+}
+
+// The same player on a smaller screen: the window is as large as the screen holds, and the player's own choice is
+// kept for the larger screen.
+TEST_F(Settings, AStoredScaleTooLargeForTheDisplayIsUsedAtTheLargestThatFitsAndKept) {
+  harness.window().set_headless_display(1920, 1080);
+  open(R"({"scale": 200})");
+  EXPECT_EQ(harness.window().width(), 1920);
+  EXPECT_EQ(harness.window().height(), 1080);
+  EXPECT_EQ(settings().input_scale->text(), "150");
+  EXPECT_TRUE(harness.has_label("Gespeichert sind 200 %; auf diesem Bildschirm passen höchstens 150 %."));
+  EXPECT_EQ(harness.read_player("Lena")["scale"], 200);
+}
+
+TEST(LargestFittingScale, IsTheLargestWholePercentWhoseWindowFits) {
+  EXPECT_EQ(screens::largest_fitting_scale(1920, 1080), 150);
+  EXPECT_EQ(screens::largest_fitting_scale(2560, 1440), 200);
+  EXPECT_EQ(screens::largest_fitting_scale(3840, 2160), 200);
+  EXPECT_EQ(screens::largest_fitting_scale(1366, 738), 102);  // a laptop with a panel: the height decides
+  EXPECT_EQ(screens::largest_fitting_scale(600, 400), 50);     // nothing fits: the smallest scale
+  EXPECT_EQ(screens::largest_fitting_scale(0, 0), 200);        // the platform cannot tell
 }
 
 TEST_F(Settings, VolumeFieldClampsToZeroToHundredAndIsHeardAtOnce) {

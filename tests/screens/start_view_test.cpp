@@ -63,6 +63,12 @@ TEST_F(StartScreen, LoadsOneMapPerFrameOnlyAfterTheFirstDrawBehindTheBar) {
   EXPECT_EQ(pixel(640, 20), 0xEFDECDu) << "once everything is loaded the bar is gone";
 }
 
+TEST_F(StartScreen, TheBarIsGoneAsSoonAsLoadingEndsWithoutAKeyPress) {
+  harness.play(1.0, 60);  // the real frame loop, which draws only when something may have changed
+  ASSERT_TRUE(start().done);
+  EXPECT_EQ(pixel(640, 20), 0xEFDECDu);
+}
+
 TEST_F(StartScreen, WithoutPlayersShowsNoChoiceAndNoDeleteButton) {
   EXPECT_TRUE(harness.has_label("Starte Funkelwerk"));
   EXPECT_TRUE(harness.has_label("Gib deinen Namen ein:"));
@@ -113,6 +119,23 @@ TEST_F(StartScreen, EnterWhileLoadingDoesNothingAndAfterLoadingStartsUnderTheTri
   EXPECT_EQ(gd.player_name, "Lena");
   EXPECT_TRUE(std::filesystem::exists(harness.player_file("Lena")));
   EXPECT_EQ(harness.view_as<GameView>()->cur_map_name, "city");
+}
+
+// A second, empty game under nearly the same name would look to the learner as if her progress were lost.
+TEST_F(StartScreen, ANameTypedInOtherLetterCaseContinuesThatPlayer) {
+  write_player(harness, "Anna", R"({"room_keys": {"01": true}})");
+  write_player(harness, "Jörg", "{}");
+  start().setup();
+  finish_loading(harness);
+  for (const auto& [typed, player] : std::vector<std::pair<std::string, std::string>>{{"anna", "Anna"},
+                                                                                       {" JÖRG", "Jörg"}}) {
+    harness.window().show_view(harness.window().start_view);
+    harness.type(typed);
+    harness.tap(engine::key::RETURN);
+    ASSERT_NE(harness.view_as<GameView>(), nullptr) << typed;
+    EXPECT_EQ(gd.player_name, player) << typed;
+  }
+  EXPECT_EQ(list_players(), (std::vector<std::string>{"Anna", "Jörg"})) << "no new player file";
 }
 
 TEST_F(StartScreen, AClickOnAPlayerContinuesThatPlayerAtItsScale) {

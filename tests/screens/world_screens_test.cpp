@@ -7,6 +7,7 @@
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "engine/texture.hpp"
+#include "content/fault.hpp"
 #include "harness/temp_dir.hpp"
 #include "screens/book_view.hpp"
 #include "screens/books_fixture.hpp"
@@ -125,6 +126,27 @@ TEST_F(WorldScreensTest, BooksOpenInOrderAndANeighbourOfARefusingTileOpensWhenSt
   EXPECT_EQ(harness.plays_of("book.wav"), 1);
 }
 
+TEST_F(WorldScreensTest, AWonKeyAndASolvedBookArePraisedOverThePlayer) {
+  script_quizzes();
+  world.walk(key::UP);  // into the gate of house 01
+  harness.tap(key::from_char('r'));
+  ASSERT_TRUE(world.is_current());
+  EXPECT_EQ(game().hint_message, "Du hast den Schlüssel für Haus 1!");
+  EXPECT_GT(game().hint_show, 0);
+
+  game().switch_map("room_01", 3, 9);
+  script_books({false, false});
+  world.place(3, 5);
+  world.walk(key::UP);  // onto book 01
+  ASSERT_NE(harness.view_as<BookView>(), nullptr);
+  harness.tap(key::from_char('r'));
+  ASSERT_NE(harness.view_as<BookView>(), nullptr) << "the book goes on to its second task";
+  harness.tap(key::from_char('r'));
+  ASSERT_TRUE(world.is_current());
+  EXPECT_EQ(game().hint_message, "Buch 1 gelöst!");
+  EXPECT_GT(game().hint_show, 0);
+}
+
 TEST_F(WorldScreensTest, ALabyrinthBookSendsThePlayerByItsExitTask) {
   game().switch_map("room_01", 3, 9);
   solve_book("01", "01");
@@ -164,6 +186,38 @@ TEST_F(WorldScreensTest, ALabyrinthBookSendsThePlayerByItsExitTask) {
   EXPECT_NE(harness.view_as<BookView>(), nullptr) << "after the help page the book opens again";
 }
 
+// The author's mistake must not cost the learner anything: an exit task whose formula cannot be computed says so,
+// and leaving it leaves the book as it was (no reset, no lock) and the player where the book was opened.
+TEST(WorldScreensOwnContent, AnExitTaskThatCannotBeJudgedLeavesBookAndPlayerAsTheyWere) {
+  ChangedContent content({{"book_01_03.json", R"({"Titel": "Labyrinth", "Aufgaben": [{"Art": "Frage", "Typ": "Zahl",
+      "Aufgabe": ["Wie groß ist I?"], "Richtig": "U / Widerstand", "Variablen": {"U": [10]}, "Exit": true}]})"}});
+  Harness harness{content.root()};
+  start_game_as(harness, "Lena");
+  World world{harness};
+  world.view().switch_map("room_01", 3, 9);
+  for (const std::string book_nr : {"01", "02", "03"}) {
+    const auto count = gd.get_books()["01"][book_nr].size();
+    for (std::size_t task = 0; task < count; ++task) gd.set_task("01", book_nr, static_cast<int>(task));
+  }
+
+  world.place(7, 8);
+  world.walk(key::UP);
+  auto* book = harness.view_as<BookView>();
+  ASSERT_NE(book, nullptr);
+  const content::FaultCollector faults;
+  harness.type("2");
+  harness.tap(key::RETURN);
+  EXPECT_TRUE(book->tasks[0]->cannot_judge);
+  ASSERT_TRUE(harness.click_label("Ok"));
+  harness.tap(key::ESCAPE);
+
+  ASSERT_TRUE(world.is_current());
+  EXPECT_FALSE(gd.is_book_locked("01", "03"));
+  EXPECT_EQ(harness.read_player("Lena")["books"]["01"]["03"], nlohmann::ordered_json::parse("[true]"));
+  EXPECT_TRUE(world.stands_on(7, 7)) << "pushed back below the book tile, on neither labyrinth outcome";
+  EXPECT_FALSE(faults.faults().empty());
+}
+
 TEST_F(WorldScreensTest, TheAccessSequenceOpensTheQuizOfRoom00) {
   script_quizzes();
   const int f = key::from_char('f'), u = key::from_char('u'), n = key::from_char('n');
@@ -188,7 +242,7 @@ TEST_F(WorldScreensTest, TheAccessSequenceOpensTheQuizOfRoom00) {
   EXPECT_EQ(harness.plays_of("laser.wav"), 0);
 }
 
-TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedIsNamedOnStderrOnce) {
+TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedSaysSoOverThePlayerAndOnStderrOnce) {
   gd.set_room_key("03");
   world.place(16, 7);
   ::testing::internal::CaptureStderr();
@@ -199,6 +253,11 @@ TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedIsNamedOnStderrOnce) {
   const auto first = said.find("room_03");
   ASSERT_NE(first, std::string::npos) << said;
   EXPECT_EQ(said.find("room_03", first + 1), std::string::npos) << said;
+
+  world.place(16, 5);
+  harness.frames(1);
+  EXPECT_EQ(game().message, "Dieser Raum kann nicht geöffnet werden.");
+  EXPECT_EQ(game().cur_map_name, "city");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "engine/paths.hpp"
 #include "harness/temp_dir.hpp"
 
@@ -166,16 +168,17 @@ TEST_F(GameDataTest, OddBookFilesAndOddBookShapesNeverCrash) {
     "01": {"01": [true, true], "02": [true], "03": "lots", "04": [1]},
     "02": 5}})"));
 
-  testing::internal::CaptureStderr();
+  const content::FaultCollector faults;
   gd.init_player("Anna");
-  const std::string err = testing::internal::GetCapturedStderr();
 
-  // The broken file is named once; it still exists, so its book stays, and its flags wait unchanged until the
+  // Each unusable file is named once; it still exists, so its book stays, and its flags wait unchanged until the
   // file can be read again (a typing error in a book must not cost the learner that progress).
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-  EXPECT_NE(err.find("book_01_01.json"), std::string::npos);
+  ASSERT_EQ(faults.faults().size(), 2u);
+  EXPECT_EQ(faults.faults()[0].file, "data/book_01_01.json");
+  EXPECT_EQ(faults.faults()[1].file, "data/book_01_02.json");
+  EXPECT_EQ(faults.faults()[1].key, "Aufgaben");
   EXPECT_EQ(gd.get_books(),
-            Json::parse(R"({"01": {"01": [true, true], "02": [], "03": [false, false], "04": [1]}, "02": {}})"));
+            Json::parse(R"({"01": {"01": [true, true], "02": [true], "03": [false, false], "04": [1]}, "02": {}})"));
 
   EXPECT_FALSE(gd.has_all_tasks("01", "04"));  // an entry that is not a boolean is not solved
   gd.get_books()["01"]["03"] = "again";
@@ -186,6 +189,28 @@ TEST_F(GameDataTest, OddBookFilesAndOddBookShapesNeverCrash) {
   gd.set_task("01", "03", 1);
   EXPECT_EQ(gd.get_books()["05"], Json::parse(R"({"01": [true]})"));
   EXPECT_EQ(gd.get_books()["01"]["03"], Json::parse("[false, true]"));
+}
+
+// A misspelt or mistyped task list, or a file that does not read, says nothing about how many tasks the book has:
+// the learner's flags wait unchanged, on disk too, and count again once the file is repaired.
+TEST_F(GameDataTest, ABookFileWithoutAUsableTaskListLeavesItsFlagsAsTheyAre) {
+  const std::string record = R"({"books": {"01": {"01": [true, true, false]}}})";
+  for (const std::string broken : {R"({"Aufgabn": [{}, {}, {}]})", R"({"Aufgaben": {"0": {}}})", "{ \"Aufgaben\": ["}) {
+    gd.reset();
+    write_text(book_path("01", "01"), broken);
+    write_player("Mia", Json::parse(record));
+
+    const content::FaultCollector faults;
+    gd.init_player("Mia");
+    EXPECT_EQ(gd.get_books()["01"]["01"], Json::parse("[true, true, false]")) << broken;
+    EXPECT_EQ(player_file("Mia")["books"]["01"]["01"], Json::parse("[true, true, false]")) << broken;
+    ASSERT_EQ(faults.faults().size(), 1u) << broken;
+    EXPECT_EQ(faults.faults()[0].file, "data/book_01_01.json");
+
+    write_book("01", "01", 3);
+    gd.init_player("Mia");
+    EXPECT_EQ(gd.get_books()["01"]["01"], Json::parse("[true, true, false]")) << "after the repair: " << broken;
+  }
 }
 
 TEST_F(GameDataTest, HasAllTasksWidensToRoomThenToAllRooms) {
@@ -432,8 +457,8 @@ TEST_F(GameDataTest, SavesLeaveNoTemporaryFiles) {
 
 TEST_F(GameDataTest, AbsolutePathsLieUnderTheApplicationRoot) {
   const fs::path root = (dir_.path() / "root").lexically_normal();
-  EXPECT_EQ(GameData::get_abs_path("res/data"), root / "res" / "data");
-  EXPECT_EQ(GameData::get_abs_path("res/../res/maps/city.json"), root / "res" / "maps" / "city.json");
+  EXPECT_EQ(content::folder_path(content::Folder::data), root / "res" / "data");
+  EXPECT_EQ(content::file_path(content::Folder::maps, "city.json"), root / "res" / "maps" / "city.json");
 }
 
 }  // namespace

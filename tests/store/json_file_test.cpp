@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/json_source.hpp"
 #include "harness/temp_dir.hpp"
 
-using store::read_json_object;
+using content::read_json_object;
 using store::write_file_atomically;
 
 using testing_support::TempDir;

@@ -55,9 +55,9 @@ TEST_F(MissingPictures, AMemoryShowsPlainCardsNamesEachFileOnceAndCanStillBeWon)
   }
   EXPECT_EQ(callbacks(*host), (std::vector<bool>{true}));
   const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(count_of(errors, "back.png: no such picture"), 1) << errors;
-  EXPECT_EQ(count_of(errors, "a.png: no such picture"), 1) << errors;
-  EXPECT_EQ(count_of(errors, "a card without \"Bild\""), 1) << errors;
+  EXPECT_EQ(count_of(errors, "images/back.png: Fehler: das Kartenbild fehlt"), 1) << errors;
+  EXPECT_EQ(count_of(errors, "images/a.png: Fehler: das Kartenbild fehlt"), 1) << errors;
+  EXPECT_EQ(count_of(errors, "eine Karte hat kein Bild"), 1) << errors;
 }
 
 TEST_F(MissingPictures, APuzzleShowsPlainCardsAndKeepsThemWhenAnswered) {
@@ -73,7 +73,7 @@ TEST_F(MissingPictures, APuzzleShowsPlainCardsAndKeepsThemWhenAnswered) {
   EXPECT_TRUE(game.correct);
   EXPECT_TRUE(on_screen(*game.manager, answer)) << "no picture to uncover";
   const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(count_of(errors, "eins.png: no such picture"), 1) << errors;
+  EXPECT_EQ(count_of(errors, "images/eins.png: Fehler: das Kartenbild fehlt"), 1) << errors;
   EXPECT_EQ(count_of(errors, "bild.png"), 0) << "the hidden picture is optional: " << errors;
 }
 

@@ -315,8 +315,31 @@ INSTANTIATE_TEST_SUITE_P(UOverR, TypedNumberTest,
                                            TypedNumber{0, "2,5", true}, TypedNumber{0, "3", false},
                                            TypedNumber{1, "2.5", true}, TypedNumber{1, "2,5", true},
                                            TypedNumber{1, "2.50", true}, TypedNumber{1, "2", false},
-                                           TypedNumber{1, "2.44", false}, TypedNumber{0, "zwei", false},
-                                           TypedNumber{0, "2,5,0", false}, TypedNumber{0, "2 5", false}));
+                                           TypedNumber{1, "2.44", false}));
+
+// "2,5 A" holds the right number with its unit: what is not a number alone is not judged at all. The learner is
+// asked for the number, hears nothing, and may answer again at once; not even an exit task ends.
+TEST_F(QuestionTest, AnAnswerThatIsNoNumberIsAskedForAgainInsteadOfJudged) {
+  Json entry = zahl("U / R", 1);
+  entry["Exit"] = true;
+  show(entry);
+  for (const std::string typed : {"2,5 A", "zwei", "2,5,0", "2 5"}) {
+    frage().input_answer->set_text("");
+    answer(typed);
+    EXPECT_EQ(message(),
+              "Bitte gib nur die Zahl ein, ohne Einheit. Eine Kommazahl schreibst du mit Komma oder Punkt, zum "
+              "Beispiel 1,5.")
+        << typed;
+    EXPECT_TRUE(harness.sounds().empty()) << typed;
+    confirm();
+    EXPECT_TRUE(host->outcomes().empty()) << typed;
+    EXPECT_FALSE(frage().cannot_judge) << typed;
+    EXPECT_TRUE(frage().input_answer->focused()) << "the field takes the corrected answer: " << typed;
+  }
+  frage().input_answer->set_text("");
+  answer("2,5");
+  EXPECT_EQ(message(), RIGHT);
+}
 
 TEST_F(QuestionTest, AFormulaThatCannotBeComputedIsReportedAndJudgesNothing) {
   Json entry = zahl("U / Widerstand");

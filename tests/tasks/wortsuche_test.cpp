@@ -311,7 +311,7 @@ TEST_F(WordSearch, AWordWithoutAFreePlaceLeavesTheListAndTheOthersStillEndTheGam
   expect_valid_placements(search);
   for (const std::string word : {"AB", "CD", "EF", "GH", "IJ"}) {
     const bool listed = std::find(search.words.begin(), search.words.end(), word) != search.words.end();
-    EXPECT_EQ(errors.find("\"" + word + "\" left out") != std::string::npos, !listed) << errors;
+    EXPECT_EQ(errors.find("das Wort \"" + word + "\" wird ausgelassen") != std::string::npos, !listed) << errors;
     EXPECT_EQ(panel().find(word) != std::string::npos, listed);
   }
   for (const std::string& word : std::vector<std::string>(search.words)) {
@@ -364,8 +364,9 @@ TEST_F(WordSearch, RasterOutsideWhatFitsOnScreenReadsAsTheNearestLimit) {
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(long_word.raster, 10);
   EXPECT_EQ(long_word.words, (std::vector<std::string>{"OHM"}));
-  EXPECT_NE(errors.find("longer than the biggest grid"), std::string::npos);
-  EXPECT_NE(errors.find("\"Raster\" 500 read as 30"), std::string::npos);
+  EXPECT_NE(errors.find("länger, als das größte Raster erlaubt"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("\"Raster\": 500 liegt außerhalb von 1 bis 30 und wird als 30 gelesen"), std::string::npos)
+      << errors;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Checks the house rules of src/: includes run only downward through the layers, and only the content
+catalogue spells out the names of a world's files."""
+import pathlib
+import re
+import sys
+
+LAYERS = ["engine", "formula", "content", "store", "widgets", "world", "tasks", "screens", "app"]
+# Literals that only the catalogue may hold: the world's file names and their parts.
+FILE_NAME_PARTS = re.compile(r'"((book|quiz|help|info|room)_(\d|")|res/|[^"]*\.json")')
+
+src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+problems = []
+for path in sorted(src.rglob("*.[ch]pp")):
+    relative = path.relative_to(src)
+    layer = relative.parts[0] if len(relative.parts) > 1 else None
+    text = path.read_text(encoding="utf-8")
+    for number, line in enumerate(text.splitlines(), 1):
+        included = re.match(r'#include "([a-z_]+)/', line)
+        if included and layer in LAYERS and included.group(1) in LAYERS:
+            if LAYERS.index(included.group(1)) > LAYERS.index(layer):
+                problems.append(f"{relative}:{number}: {layer} includes {included.group(1)}, which lies above it")
+        code = line.split("//", 1)[0]
+        if relative.parts[0:1] != ("content",) or not relative.name.startswith("catalogue."):
+            if FILE_NAME_PARTS.search(code):
+                problems.append(f"{relative}:{number}: a world file name outside the content catalogue: {code.strip()}")
+for problem in problems:
+    print(problem)
+sys.exit(1 if problems else 0)
