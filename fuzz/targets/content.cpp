@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/content.hpp"
+#include "content/fault.hpp"
 #include "content/media.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto file = content::Json::parse(data, data + size, nullptr, false);
   if (file.is_discarded()) return 0;
+  // Gathered per run and dropped: the game says each fault once per run, and a fuzzer's run never ends.
+  const content::FaultCollector faults;
   content::text(file, "Titel");
   content::text_list(file, "Theorie");
   content::text_list(file, "Text");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../fuzz_input_file.hpp"
+#include "content/fault.hpp"
 #include "engine/paths.hpp"
 #include "store/game.hpp"
 #include "store/notices.hpp"
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fs::path file = engine::user_data_dir("Funkelwerk") / "fuzz.player";
   write_fuzz_input(file, data, size);
+  const content::FaultCollector faults;  // the book files' faults, dropped with each run
   gd.init_player("fuzz");
   gd.get_scale();
   gd.get_volume();

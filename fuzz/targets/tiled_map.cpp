@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../fuzz_input_file.hpp"
+#include "content/fault.hpp"
 #include "world/map_load_error.hpp"
 #include "world/tiled_map.hpp"
 
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path file =
       std::filesystem::path(FUNKELWERK_FUZZ_ROOT) / "res" / "maps" / ("fuzz_" + std::to_string(getpid()) + ".json");
   write_fuzz_input(file, data, size);
+  const content::FaultCollector faults;  // a missing tile picture's fault, dropped with each run
   try {
     world::tiled::load_tiled_map(file, 1.0);
   } catch (const world::MapLoadError&) {
