@@ -5,7 +5,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["engine", "formula", "content", "store", "widgets", "world", "tasks", "screens", "app"]
+LAYERS = ["engine", "formula", "content", "store", "widgets", "world", "tasks", "check", "screens", "app"]
 # Literals that only the catalogue may hold: the world's file names and their parts.
 FILE_NAME_PARTS = re.compile(r'"((book|quiz|help|info|room)_(\d|")|res/|[^"]*\.json")')
 
