@@ -48,18 +48,25 @@ bool GameView::check_doors() {
   const auto start_y = engine::get_int(door, "start_y");
   if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
 
-  if (*next_map != content::START_MAP && !gd.has_room_key(room_number_of(*next_map))) {
-    message = "Du hast keinen Schlüssel!";
-    return false;
-  }
-  if (map_list->find(*next_map) == map_list->end()) {
+  // A door the world got wrong says so, rather than asking for a key that no quiz can give.
+  const bool into_room = *next_map != content::START_MAP;
+  const std::string room_nr = room_number_of(*next_map);
+  const bool loaded = map_list->contains(*next_map);
+  if (!loaded || (into_room && !content::tracked_number(room_nr))) {
     message = "Dieser Raum kann nicht geöffnet werden.";
     // Said once: the player may stand on the door for many updates.
-    content::report({.file = content::relative_name(content::Folder::maps, content::map_file(cur_map_name)),
-                     .key = "next_map",
-                     .reason = "eine Tür führt zur Karte \"" + *next_map + "\", die es nicht gibt oder die nicht geladen werden kann",
-                     .fix = "Berichtige \"next_map\" (Karten heißen \"" + std::string(content::START_MAP) + "\" und \"" +
-                            content::room_map("01") + "\" bis \"" + content::room_map("09") + "\")"});
+    content::report(
+        {.file = content::relative_name(content::Folder::maps, content::map_file(cur_map_name)),
+         .key = "next_map",
+         .reason = loaded ? "eine Tür führt zur Karte \"" + *next_map + "\", deren Schlüssel kein Quiz geben kann"
+                          : "eine Tür führt zur Karte \"" + *next_map +
+                                "\", die es nicht gibt oder die nicht geladen werden kann",
+         .fix = "Berichtige \"next_map\" (Karten heißen \"" + std::string(content::START_MAP) + "\" und \"" +
+                content::room_map("01") + "\" bis \"" + content::room_map("09") + "\")"});
+    return false;
+  }
+  if (into_room && !gd.has_room_key(room_nr)) {
+    message = "Du hast keinen Schlüssel!";
     return false;
   }
   play(*next_map == content::START_MAP ? door_close_sound : door_open_sound);

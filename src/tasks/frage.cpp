@@ -83,6 +83,32 @@ Frage::Frage(const content::Json& entry)
     }
     cur_variables.emplace_back(name, engine::rng().choice(values));
   }
+  report_entry_faults();
+}
+
+// Mistakes that would otherwise show only as a learner stuck on the task, said as soon as the task is built.
+void Frage::report_entry_faults() const {
+  if (type != "Multi" && type != "Zahl" && type != "Text") {
+    report_fault({.key = "Typ",
+                  .reason = "\"" + type + "\" ist kein bekannter Typ; die Frage bietet nichts zum Antworten",
+                  .fix = "Erlaubt sind \"Multi\", \"Zahl\" und \"Text\""});
+  }
+  if (type == "Multi" && answers.empty()) {
+    report_fault({.key = "Antworten",
+                  .reason = "fehlt oder ist leer; die Frage zeigt keine Antwortknöpfe",
+                  .fix = "Gib die Antworten als Objekt an, z. B. \"Antworten\": {\"a\": \"...\", \"b\": \"...\"}"});
+  }
+  for (const auto& [name, values] : variables) {
+    const auto& tags = widgets::MARKUP_TAG_NAMES;
+    if (std::find(tags.begin(), tags.end(), name) == tags.end()) continue;
+    report_fault({.key = "Variablen",
+                  .reason = "die Variable '" + name + "' heißt wie das Tag <" + name + "> und wird nie gezeigt",
+                  .fix = "Benenne die Variable um, z. B. '" + name + "1'"});
+  }
+  if (type == "Zahl") {
+    std::string error;
+    expected_value(error);  // reports a formula that cannot be computed for the drawn values
+  }
 }
 
 void Frage::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {

@@ -38,6 +38,7 @@ class Frage : public Task {
   widgets::TextVariables cur_variables;
 
  private:
+  void report_entry_faults() const;
   // The value of the formula over the drawn numbers, or the reason why there is none.
   std::optional<double> expected_value(std::string& error) const;
   void add_answer_buttons();

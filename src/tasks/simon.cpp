@@ -10,6 +10,8 @@
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "store/game.hpp"
+#include "widgets/label.hpp"
+#include "widgets/space.hpp"
 
 using store::GameData;
 using store::gd;
@@ -25,6 +27,9 @@ constexpr int CELL = 310;
 constexpr int GAP = 2;
 // The field's number shows at four times the first heading size.
 constexpr int LABEL_SCALE = 4;
+// The key cap of each field: its side and its distance from the field's edges.
+constexpr int KEY_CAP_SIZE = 36;
+constexpr int KEY_CAP_INSET = 10;
 
 constexpr double STEP_SECONDS = 1.0;
 constexpr int START_LEVEL = 4;
@@ -53,15 +58,30 @@ engine::Sound load_tone(const std::string& file_name) {
   return tone;
 }
 
-// The keys 1 to 4, on the main row or the keypad, press the fields in reading order: top left, top right,
-// bottom left, bottom right; the result is a card index.
+// The card index of each field in reading order (top left, top right, bottom left, bottom right): the keys 1 to 4
+// press the fields in this order, and each field shows its key.
+constexpr std::array<int, 4> READING_ORDER{1, 3, 0, 2};
+
+// The keys 1 to 4, on the main row or the keypad; the result is a card index.
 std::optional<int> field_of_key(int key) {
-  constexpr std::array<int, 4> READING_ORDER{1, 3, 0, 2};
   int number = 0;
   if (key >= engine::key::NUM_1 && key < engine::key::NUM_1 + 4) number = key - engine::key::NUM_0;
   if (key >= engine::key::KP_1 && key < engine::key::KP_1 + 4) number = key - engine::key::KP_1 + 1;
   if (number == 0) return std::nullopt;
   return READING_ORDER[static_cast<std::size_t>(number - 1)];
+}
+
+// A small almond key cap in the field's top left corner with the field's key in the field's colour: readable on
+// every field and in every look of it, and clearly apart from the large white number of the sequence.
+widgets::WidgetPtr key_cap(const engine::FRect& field, std::size_t card_index) {
+  const auto inset = static_cast<float>(gd.scale(KEY_CAP_INSET));
+  const auto size = static_cast<float>(gd.scale(KEY_CAP_SIZE));
+  const auto place = std::find(READING_ORDER.begin(), READING_ORDER.end(), static_cast<int>(card_index));
+  const std::string key = std::to_string(place - READING_ORDER.begin() + 1);
+  const engine::FRect cap{field.x + inset, field.y + field.h - inset - size, size, size};
+  auto digit = std::make_shared<widgets::Label>(key, cap, gd.scale(FONT_SIZE_H1), true,
+                                                FIELD_LOOKS[card_index].background, engine::Align::Center);
+  return std::make_shared<widgets::Space>(std::move(digit), ALMOND);
 }
 
 }  // namespace
@@ -97,6 +117,7 @@ void Simon::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_
     button->set_pressed_color(FIELD_LOOKS[index].pressed);
     button->on_click = [this](const widgets::ClickEvent& event) { on_simon_click(event); };
     manager->add(button);
+    manager->add(key_cap(rect, index));
     card.button = std::move(button);
   }
 }

@@ -58,10 +58,12 @@ TEST_F(FaultVoice, TaskFaultsNameTheFileTheTaskCountedFromOneAndTheKey) {
   const Json aufgaben = Json::parse(R"([
       {"Art": "Wortsuche", "Worte": ["OHM", "ELEKTRIZITAETSVERSORGUNGSUNTERNEHMEN"], "Raster": 8},
       {"Art": "Quiz"},
-      {"Art": "Frage", "Typ": "Zahl", "Richtig": "U / R", "Variablen": {"U": [1, 2], "R": []}}])");
+      {"Art": "Frage", "Typ": "Zahl", "Richtig": "U / R", "Variablen": {"U": [1, 2], "R": []}},
+      {"Art": "Frage", "Typ": "Multi", "Antwort": {"a": "Volt"}, "Richtig": "a"},
+      {"Art": "Frage", "Typ": "Text", "Aufgabe": ["<b> Volt"], "Richtig": "x", "Variablen": {"b": [1]}}])");
   const FaultCollector faults;
   const auto tasks = tasks::create_tasks(aufgaben, "data/book_02_03.json");
-  ASSERT_EQ(tasks.size(), 3u);
+  ASSERT_EQ(tasks.size(), 5u);
   EXPECT_FALSE(tasks[1]) << "an unknown kind holds its place but no task";
 
   struct Expected {
@@ -73,6 +75,9 @@ TEST_F(FaultVoice, TaskFaultsNameTheFileTheTaskCountedFromOneAndTheKey) {
       {1, "Worte", "\"ELEKTRIZITAETSVERSORGUNGSUNTERNEHMEN\" wird ausgelassen: es ist länger"},
       {2, "Art", "\"Quiz\" ist keine bekannte Art"},
       {3, "Variablen", "die Variable 'R' hat keine Werte"},
+      {3, "Richtig", "die Formel 'U / R' kann nicht berechnet werden"},
+      {4, "Antworten", "fehlt oder ist leer; die Frage zeigt keine Antwortknöpfe"},
+      {5, "Variablen", "die Variable 'b' heißt wie das Tag <b>"},
   };
   ASSERT_EQ(faults.faults().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

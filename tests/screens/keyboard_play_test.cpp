@@ -29,6 +29,7 @@
 #include "tasks/wortsuche.hpp"
 #include "widgets/attributed_text.hpp"
 #include "widgets/input_text.hpp"
+#include "widgets/label.hpp"
 #include "widgets/message_box.hpp"
 #include "widgets/screen_view.hpp"
 
@@ -323,6 +324,14 @@ TEST(KeyboardGames, AWordSearchIsSolvedWithTheArrowsAndEnterOnBothEnds) {
   EXPECT_EQ(callbacks(*host), std::vector<bool>{true});
 }
 
+// Simon's card index to the key that presses the field: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+constexpr int KEY_OF_FIELD[] = {3, 1, 4, 2};
+
+void collect_labels(const widgets::Widget& widget, std::vector<const widgets::Label*>& labels) {
+  if (const auto* label = dynamic_cast<const widgets::Label*>(&widget)) labels.push_back(label);
+  for (const widgets::WidgetPtr& child : widget.children()) collect_labels(*child, labels);
+}
+
 class KeyboardSimon : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -342,11 +351,9 @@ class KeyboardSimon : public ::testing::Test {
 };
 
 TEST_F(KeyboardSimon, TheKeysOneToFourPressTheFieldsInReadingOrderAndTheArrowsWithEnterToo) {
-  // Card index by key: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
-  const int key_of_field[] = {3, 1, 4, 2};
   harness.tap(key::SPACE);
   ASSERT_TRUE(run_until(tasks::Simon::State::play));
-  for (const int field : std::vector<int>(simon().spiel)) harness.tap(key::NUM_0 + key_of_field[field]);
+  for (const int field : std::vector<int>(simon().spiel)) harness.tap(key::NUM_0 + KEY_OF_FIELD[field]);
   EXPECT_EQ(simon().state, tasks::Simon::State::nextlevel);
 
   ASSERT_TRUE(run_until(tasks::Simon::State::play));
@@ -358,6 +365,19 @@ TEST_F(KeyboardSimon, TheKeysOneToFourPressTheFieldsInReadingOrderAndTheArrowsWi
   EXPECT_EQ(simon().state, tasks::Simon::State::nextlevel);
   ASSERT_TRUE(run_until(tasks::Simon::State::show));
   EXPECT_EQ(gd.get_max_level(), 5);
+}
+
+TEST_F(KeyboardSimon, EachFieldShowsTheKeyThatPressesItAndNothingElse) {
+  std::vector<const widgets::Label*> labels;
+  for (const widgets::WidgetPtr& widget : host->ui().widgets()) collect_labels(*widget, labels);
+  for (std::size_t field = 0; field < 4; ++field) {
+    const engine::FRect r = simon().karten[field].button->rect();
+    std::vector<std::string> shown;
+    for (const widgets::Label* label : labels) {
+      if (r.contains(centre_x(*label), centre_y(*label))) shown.push_back(label->text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{std::to_string(KEY_OF_FIELD[field])}) << "field " << field;
+  }
 }
 
 TEST_F(KeyboardSimon, SpaceStartsAGameInsteadOfPressingTheFocusedField) {

@@ -344,8 +344,8 @@ TEST_F(QuestionTest, AnAnswerThatIsNoNumberIsAskedForAgainInsteadOfJudged) {
 TEST_F(QuestionTest, AFormulaThatCannotBeComputedIsReportedAndJudgesNothing) {
   Json entry = zahl("U / Widerstand");
   entry["Exit"] = true;
-  show(entry);
   testing::internal::CaptureStderr();
+  show(entry);
   answer("2");
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("U / Widerstand"), std::string::npos) << log;
