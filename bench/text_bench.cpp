@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ std::vector<std::string> long_theory() {
     items.push_back(text);
   }
   return items;
+}
+
+// The thread's processor time: unlike the wall clock, it does not count the time that other processes on a busy
+// machine take from the frame.
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void prepare_store() {
@@ -68,6 +77,7 @@ void BM_ScrollThroughAttributedText(benchmark::State& state) {
   engine::Window window(engine::Window::Options{SCREEN_WIDTH, SCREEN_HEIGHT, "bench", true});
   const std::vector<std::string> items = long_theory();
   double worst = 0;
+  double worst_cpu = 0;
   for (auto _ : state) {
     AttributedText text(0, 0, 800, 600, items, {{"wert", 4LL}});
     engine::Event wheel;
@@ -77,13 +87,16 @@ void BM_ScrollThroughAttributedText(benchmark::State& state) {
     wheel.dy = -5;
     do {
       const auto start = std::chrono::steady_clock::now();
+      const double start_cpu = thread_cpu_ms();
       text.on_event(wheel);
       text.draw(window.renderer());
       worst =
           std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      worst_cpu = std::max(worst_cpu, thread_cpu_ms() - start_cpu);
     } while (text.scroll_offset() < text.max_scroll_offset());
   }
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_frame_cpu_ms"] = worst_cpu;
 }
 BENCHMARK(BM_ScrollThroughAttributedText)->Unit(benchmark::kMillisecond);
 
