@@ -260,4 +260,15 @@ TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedSaysSoOverThePlayerAndOnStder
   EXPECT_EQ(game().cur_map_name, "city");
 }
 
+TEST_F(WorldScreensTest, ADoorThatNoKeyCouldOpenSaysSoInsteadOfAskingForTheKey) {
+  // Room 03 has no map in this world, so no quiz could make its door work: asking for a key would mislead.
+  ASSERT_FALSE(gd.has_room_key("03"));
+  ::testing::internal::CaptureStderr();
+  world.place(16, 5);
+  harness.frames(1);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(game().message, "Dieser Raum kann nicht geöffnet werden.");
+  EXPECT_EQ(game().cur_map_name, "city");
+}
+
 }  // namespace
