@@ -12,7 +12,6 @@
 
 using screens::StartView;
 using screens::show_notice;
-using store::GameData;
 using store::gd;
 using store::take_notices;
 

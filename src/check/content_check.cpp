@@ -5,7 +5,6 @@
 #include "check/task_check.hpp"
 #include "content/fault.hpp"
 
-using content::Fault;
 using content::Folder;
 using content::Severity;
 

@@ -10,7 +10,6 @@
 #include "world/game_map.hpp"
 #include "world/tile_position.hpp"
 
-using content::Fault;
 using content::Folder;
 using content::Json;
 using content::Severity;

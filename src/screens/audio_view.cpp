@@ -17,7 +17,6 @@
 #include "widgets/sprite_widget.hpp"
 
 using content::Media;
-using store::GameData;
 using store::gd;
 using widgets::AttributedText;
 

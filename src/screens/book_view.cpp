@@ -16,7 +16,6 @@
 #include "tasks/create_task.hpp"
 
 using content::read_media;
-using store::GameData;
 using store::gd;
 using tasks::Task;
 using tasks::create_tasks;

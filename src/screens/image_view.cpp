@@ -10,12 +10,10 @@
 #include "engine/window.hpp"
 #include "screens/media_picture.hpp"
 #include "screens/screen_layout.hpp"
-#include "store/game.hpp"
 #include "widgets/sprite_widget.hpp"
 #include "world/animation.hpp"
 
 using content::Media;
-using store::GameData;
 using world::Animation;
 
 namespace screens {

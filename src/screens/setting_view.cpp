@@ -22,7 +22,6 @@
 #include "widgets/label.hpp"
 #include "widgets/texture_button.hpp"
 
-using store::GameData;
 using store::gd;
 
 namespace screens {

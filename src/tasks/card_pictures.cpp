@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "content/catalogue.hpp"
-#include "store/game.hpp"
-
-using store::GameData;
 
 namespace tasks {
 

@@ -13,7 +13,6 @@
 #include "widgets/label.hpp"
 #include "widgets/space.hpp"
 
-using store::GameData;
 using store::gd;
 
 namespace tasks {

@@ -8,7 +8,6 @@
 
 using content::Folder;
 
-using store::GameData;
 using store::gd;
 
 namespace tasks {

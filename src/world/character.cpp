@@ -8,9 +8,6 @@
 #include "const.hpp"
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
-#include "store/game.hpp"
-
-using store::GameData;
 
 namespace world {
 

@@ -7,17 +7,13 @@
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
 #include "content/json_source.hpp"
-#include "store/game.hpp"
 #include "world/map_load_error.hpp"
-
-using store::GameData;
 
 namespace world {
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 fs::path maps_folder() { return content::folder_path(content::Folder::maps); }
 

@@ -5,7 +5,6 @@
 #include "content/catalogue.hpp"
 #include "store/game.hpp"
 
-using store::GameData;
 using store::gd;
 
 namespace world {

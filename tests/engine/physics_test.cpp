@@ -8,7 +8,6 @@
 
 namespace {
 
-using engine::FRect;
 using engine::PhysicsEngineSimple;
 using engine::Sprite;
 using engine::SpriteList;
