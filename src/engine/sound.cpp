@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,68 @@ void on_channel_finished(int channel) {
   SDL_PushEvent(&wake);
 }
 
+// The mixer library with the decoders it links (a MIDI synthesiser, tracker and Ogg codecs: some ten libraries)
+// is opened with the sound output rather than by the dynamic loader, which would map and relocate all of them
+// before the first frame. It stays loaded for the rest of the run.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+};
+
+constexpr const char* MIXER_LIBRARY_FILE = "libSDL2_mixer-2.0.so.0";
+
+template <typename Function>
+bool bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// The mixer's functions, or null with `failure` saying why the library cannot be used.
+const MixerLibrary* load_mixer(std::string& failure) {
+  static const MixerLibrary* loaded = nullptr;
+  if (loaded != nullptr) return loaded;
+  void* library = dlopen(MIXER_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    failure = dlerror();
+    return nullptr;
+  }
+  static MixerLibrary mixer;
+  const bool complete = bind(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+                        bind(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+                        bind(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+                        bind(library, "Mix_ChannelFinished", mixer.ChannelFinished) &&
+                        bind(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+                        bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+                        bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+                        bind(library, "Mix_Volume", mixer.Volume) && bind(library, "Mix_Pause", mixer.Pause) &&
+                        bind(library, "Mix_Resume", mixer.Resume) &&
+                        bind(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+                        bind(library, "Mix_Playing", mixer.Playing);
+  if (!complete) {
+    failure = std::string(MIXER_LIBRARY_FILE) + " is missing a function";
+    dlclose(library);
+    return nullptr;
+  }
+  loaded = &mixer;
+  return loaded;
+}
+
+// Set while the mixer backend is in use.
+const MixerLibrary* mix = nullptr;
+
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -76,7 +136,7 @@ namespace detail {
 struct SoundData {
   Mix_Chunk* chunk = nullptr;
   ~SoundData() {
-    if (chunk != nullptr && backend == Backend::Mixer) Mix_FreeChunk(chunk);
+    if (chunk != nullptr && backend == Backend::Mixer) mix->FreeChunk(chunk);
   }
 };
 
@@ -99,14 +159,14 @@ struct PlaybackState {
   void start() {
     ended = false;
     if (backend != Backend::Mixer) return;
-    channel = Mix_PlayChannel(channel, sound->chunk, 0);
+    channel = mix->PlayChannelTimed(channel, sound->chunk, 0, -1);
     if (channel < 0) {
       ended = true;
       return;
     }
     generation = channel_generation[static_cast<std::size_t>(channel)];
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    if (paused) Mix_Pause(channel);
+    mix->Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (paused) mix->Pause(channel);
   }
 };
 
@@ -119,7 +179,7 @@ std::shared_ptr<detail::SoundData> load_wav(SDL_RWops* source) {
   if (source == nullptr) return nullptr;
   auto data = std::make_shared<detail::SoundData>();
   if (backend == Backend::Mixer) {
-    data->chunk = Mix_LoadWAV_RW(source, 1);
+    data->chunk = mix->LoadWAV_RW(source, 1);
     return data->chunk != nullptr ? data : nullptr;
   }
   // The recording backend still checks that the sound is a readable WAV, so tests see what a player hears.
@@ -144,6 +204,12 @@ void init(bool record_only) {
   }
   // Without a sound card the default driver fails; the dummy driver keeps the game running silently.
   std::string failure;
+  mix = load_mixer(failure);
+  if (mix == nullptr) {
+    std::cerr << "no sound output (" << failure << "): the game runs without sound\n";
+    backend = Backend::Recording;
+    return;
+  }
   bool opened = false;
   bool fell_back = false;
   {
@@ -161,8 +227,8 @@ void init(bool record_only) {
     backend = Backend::Recording;
     return;
   }
-  Mix_AllocateChannels(CHANNELS);
-  Mix_ChannelFinished(on_channel_finished);
+  mix->AllocateChannels(CHANNELS);
+  mix->ChannelFinished(on_channel_finished);
   backend = Backend::Mixer;
   heard = !fell_back;
 }
@@ -171,8 +237,8 @@ bool has_output() { return heard; }
 
 void shutdown() {
   if (backend == Backend::Mixer) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix->HaltChannel(-1);
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   backend = Backend::None;
@@ -215,14 +281,14 @@ Playback Sound::play(float volume) const {
 void Playback::pause() {
   if (!state_ || !state_->alive()) return;
   state_->paused = true;
-  if (backend == Backend::Mixer) Mix_Pause(state_->channel);
+  if (backend == Backend::Mixer) mix->Pause(state_->channel);
   record("pause", state_->file, state_->volume);
 }
 
 void Playback::play() {
   if (!state_ || !state_->alive()) return;
   state_->paused = false;
-  if (backend == Backend::Mixer) Mix_Resume(state_->channel);
+  if (backend == Backend::Mixer) mix->Resume(state_->channel);
   record("resume", state_->file, state_->volume);
 }
 
@@ -231,21 +297,21 @@ void Playback::seek_to_start() {
   // Chunks cannot seek: start again on the same channel, keeping the paused state. An ended play restarts paused
   // at its beginning, so that a following play() replays it.
   if (!state_->alive()) state_->paused = true;
-  if (backend == Backend::Mixer && state_->alive()) Mix_HaltChannel(state_->channel);
+  if (backend == Backend::Mixer && state_->alive()) mix->HaltChannel(state_->channel);
   state_->start();
   record("seek", state_->file, state_->volume);
 }
 
 void Playback::stop() {
   if (!state_ || !state_->alive()) return;
-  if (backend == Backend::Mixer) Mix_HaltChannel(state_->channel);
+  if (backend == Backend::Mixer) mix->HaltChannel(state_->channel);
   state_->ended = true;
   record("stop", state_->file, state_->volume);
 }
 
 bool Playback::is_playing() const {
   if (!state_ || !state_->alive() || state_->paused) return false;
-  return backend != Backend::Mixer || Mix_Playing(state_->channel) != 0;
+  return backend != Backend::Mixer || mix->Playing(state_->channel) != 0;
 }
 
 float Playback::volume() const { return state_ ? state_->volume : 0.0f; }
@@ -254,7 +320,7 @@ void Playback::set_volume(float volume) {
   if (!state_) return;
   state_->volume = std::clamp(volume, 0.0f, 1.0f);
   if (backend == Backend::Mixer && state_->alive()) {
-    Mix_Volume(state_->channel, static_cast<int>(std::lround(state_->volume * MIX_MAX_VOLUME)));
+    mix->Volume(state_->channel, static_cast<int>(std::lround(state_->volume * MIX_MAX_VOLUME)));
   }
   record("volume", state_->file, state_->volume);
 }

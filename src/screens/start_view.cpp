@@ -97,12 +97,10 @@ std::string refused_name_reason(const std::string& typed) {
   return "Dieser Name ist zu lang. Bitte nimm einen kürzeren Namen.";
 }
 
-StartView::StartView() { setup(); }
+// The widgets are built when the screen is shown: whoever opens it calls setup() and then shows it.
+StartView::StartView() = default;
 
-void StartView::setup() {
-  players = list_players();
-  create_ui();
-}
+void StartView::setup() { players = list_players(); }
 
 void StartView::create_ui() {
   manager.clear();
