@@ -46,13 +46,7 @@ class FocusFrameScreenshot : public ::testing::TestWithParam<int> {
     harness.frames(1);
     ASSERT_TRUE(harness.screenshot(fresh));
     const auto reference = std::filesystem::path(FUNKELWERK_FIXTURES) / "reference" / (name + ".png");
-    if (const char* update = std::getenv("FUNKELWERK_UPDATE_REFERENCES");
-        update != nullptr && std::string(update) == "1") {
-      std::filesystem::copy_file(fresh, reference, std::filesystem::copy_options::overwrite_existing);
-    }
-    const std::string mismatch = compare_screenshots(fresh, reference);
-    EXPECT_EQ(mismatch, "") << "fresh render: " << fresh;
-    if (mismatch.empty()) std::filesystem::remove(fresh);
+    EXPECT_EQ(match_reference(fresh, reference), "") << "fresh render: " << fresh;
   }
 };
 

@@ -42,3 +42,15 @@ inline std::string compare_screenshots(const std::filesystem::path& actual, cons
   if (share <= tolerance.different_share) return "";
   return std::to_string(different) + " pixels differ (" + std::to_string(share * 100) + " %)";
 }
+
+// Compares a fresh render with its reference; with FUNKELWERK_UPDATE_REFERENCES=1 the render becomes the reference
+// first. "" on a match (the fresh render is then removed), otherwise what is wrong.
+inline std::string match_reference(const std::filesystem::path& fresh, const std::filesystem::path& reference) {
+  if (const char* update = std::getenv("FUNKELWERK_UPDATE_REFERENCES");
+      update != nullptr && std::string(update) == "1") {
+    std::filesystem::copy_file(fresh, reference, std::filesystem::copy_options::overwrite_existing);
+  }
+  const std::string mismatch = compare_screenshots(fresh, reference);
+  if (mismatch.empty()) std::filesystem::remove(fresh);
+  return mismatch;
+}

@@ -82,13 +82,7 @@ TEST_P(MarkupScreenshot, MatchesTheReviewedReference) {
   // Beside the build, for a look when the comparison fails.
   const std::filesystem::path fresh = std::filesystem::current_path() / (name + ".actual.png");
   render_page(GetParam(), fresh);
-  if (const char* update = std::getenv("FUNKELWERK_UPDATE_REFERENCES");
-      update != nullptr && std::string(update) == "1") {
-    std::filesystem::copy_file(fresh, reference_of(name), std::filesystem::copy_options::overwrite_existing);
-  }
-  const std::string mismatch = compare_screenshots(fresh, reference_of(name));
-  EXPECT_EQ(mismatch, "") << "fresh render: " << fresh;
-  if (mismatch.empty()) std::filesystem::remove(fresh);
+  EXPECT_EQ(match_reference(fresh, reference_of(name)), "") << "fresh render: " << fresh;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MarkupScreenshot, ::testing::Values(100, 200));
