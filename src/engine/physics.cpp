@@ -1,6 +1,7 @@
 #include "engine/physics.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -9,19 +10,24 @@ namespace {
 // Covers float rounding after a push-out, so that a sprite resting against a wall never slips into it.
 constexpr float EDGE_TOLERANCE = 0.01f;
 
+// How much of its own width a straight walk may be caught by a corner and still slide past it.
+constexpr float SLIDE_SHARE = 1.0f / 3.0f;
+
 struct Axis {
   float Sprite::*center;
   float Sprite::*speed;
   float (FRect::*low)() const;
   float (FRect::*high)() const;
+  float FRect::*extent;
 };
 
-constexpr Axis X_AXIS{&Sprite::center_x, &Sprite::change_x, &FRect::left, &FRect::right};
-constexpr Axis Y_AXIS{&Sprite::center_y, &Sprite::change_y, &FRect::bottom, &FRect::top};
+constexpr Axis X_AXIS{&Sprite::center_x, &Sprite::change_x, &FRect::left, &FRect::right, &FRect::w};
+constexpr Axis Y_AXIS{&Sprite::center_y, &Sprite::change_y, &FRect::bottom, &FRect::top, &FRect::h};
 
-void move_along(const Axis& axis, Sprite& sprite, const SpriteList& walls) {
-  const float speed = sprite.*axis.speed;
-  if (speed == 0) return;
+// Moves the sprite by `speed` along the axis and pushes it back out of the walls it ran into; true when a wall held
+// it back.
+bool move_along(const Axis& axis, Sprite& sprite, const SpriteList& walls, float speed) {
+  if (speed == 0) return false;
   const FRect before = sprite.hit_box();
   sprite.*axis.center += speed;
   const FRect after = sprite.hit_box();
@@ -35,6 +41,44 @@ void move_along(const Axis& axis, Sprite& sprite, const SpriteList& walls) {
     }
   }
   sprite.*axis.center += push;
+  return push != 0;
+}
+
+bool is_free(const Sprite& sprite, const SpriteList& walls) {
+  return check_for_collision_with_list(sprite, walls).empty();
+}
+
+// The nearest sideways shift, within the slide's reach, from which the held-back step along `axis` is free; zero
+// when there is none.
+float shift_to_opening(const Axis& axis, const Axis& side, Sprite& sprite, const SpriteList& walls, float speed) {
+  const float main_home = sprite.*axis.center;
+  const float side_home = sprite.*side.center;
+  const float reach = sprite.hit_box().*side.extent * SLIDE_SHARE;
+  float found = 0;
+  sprite.*axis.center = main_home + speed;
+  for (float shift = 1; shift <= reach && found == 0; shift += 1) {
+    for (const float candidate : {-shift, shift}) {
+      sprite.*side.center = side_home + candidate;
+      if (is_free(sprite, walls)) {
+        found = candidate;
+        break;
+      }
+    }
+  }
+  sprite.*axis.center = main_home;
+  sprite.*side.center = side_home;
+  return found;
+}
+
+// A straight walk that a wall's corner catches by a little slides sideways past it at the walking pace, so that a
+// learner walking up a street finds a door one tile wide without lining up to the pixel.
+void move_straight(const Axis& axis, const Axis& side, Sprite& sprite, const SpriteList& walls) {
+  const float speed = sprite.*axis.speed;
+  if (!move_along(axis, sprite, walls, speed)) return;
+  const float shift = shift_to_opening(axis, side, sprite, walls, speed);
+  if (shift == 0) return;
+  const float pace = std::min(std::abs(shift), std::abs(speed));
+  move_along(side, sprite, walls, shift < 0 ? -pace : pace);
 }
 
 }  // namespace
@@ -44,8 +88,18 @@ PhysicsEngineSimple::PhysicsEngineSimple(SpritePtr player, const SpriteList& wal
 
 void PhysicsEngineSimple::update() {
   if (!player_) return;
-  move_along(X_AXIS, *player_, *walls_);
-  move_along(Y_AXIS, *player_, *walls_);
+  Sprite& sprite = *player_;
+  const bool straight = (sprite.change_x == 0) != (sprite.change_y == 0);
+  if (straight) {
+    if (sprite.change_x != 0) {
+      move_straight(X_AXIS, Y_AXIS, sprite, *walls_);
+    } else {
+      move_straight(Y_AXIS, X_AXIS, sprite, *walls_);
+    }
+    return;
+  }
+  move_along(X_AXIS, sprite, *walls_, sprite.change_x);
+  move_along(Y_AXIS, sprite, *walls_, sprite.change_y);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 // move runs into count: a wall the sprite already reached into before the move does not hold it, so a sprite
 // that was placed inside a wall can walk out of it instead of being thrown to one of its sides.
 //
+// A straight walk (along one axis) that a corner holds back by less than a third of the sprite's width slides
+// sideways past the corner at the walking pace.
+//
 // The walls belong to their owner (a map); they must outlive this step.
 class PhysicsEngineSimple {
  public:

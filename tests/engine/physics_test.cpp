@@ -78,6 +78,33 @@ TEST_F(PhysicsTest, CornerStopsBothAxes) {
   EXPECT_EQ(player->center_y, 32);
 }
 
+// A gap of one tile between two walls, their bottom edges at 48: a straight walk up that a corner catches by less
+// than a third of the player's width slides into the gap and goes on; one caught by more stays held.
+TEST_F(PhysicsTest, StraightWalkSlidesPastACornerThatCatchesItByALittle) {
+  add_wall(-32, 64);
+  add_wall(32, 64);
+  add_wall(-32, 96);
+  add_wall(32, 96);
+  const struct {
+    float start_x;
+    bool slides;
+  } cases[] = {{-10, true}, {10, true}, {-11, false}, {11, false}};
+  for (const auto& c : cases) {
+    player->center_x = c.start_x;
+    player->center_y = 0;
+    player->change_y = 3;
+    run(40);
+    if (c.slides) {
+      EXPECT_EQ(player->center_x, 0) << c.start_x;
+      EXPECT_GT(player->center_y, 64) << c.start_x;
+    } else {
+      EXPECT_EQ(player->center_x, c.start_x) << c.start_x;
+      EXPECT_EQ(player->center_y, 32) << c.start_x;
+    }
+    EXPECT_TRUE(engine::check_for_collision_with_list(*player, walls).empty()) << c.start_x;
+  }
+}
+
 TEST_F(PhysicsTest, PlayerPlacedInsideAWallWalksOutOfIt) {
   add_wall(10, 0);
   player->change_x = -3;
