@@ -3,6 +3,7 @@
 #include "check/key_rules.hpp"
 #include "check/media_check.hpp"
 #include "check/task_check.hpp"
+#include "content/content.hpp"
 #include "content/fault.hpp"
 
 using content::Folder;
@@ -59,6 +60,7 @@ class DataFileChecker {
       return;
     }
     if (kind == FileKind::book) {
+      content::has_task_list(source->json, file);
       check_keys(*source, {}, source->json, book_keys(), "in einer Buchdatei");
       check_media(files_, *source);
       check_tasks(files_, *source, TaskHost::book, index_);
@@ -119,5 +121,7 @@ ContentIndex check_data_files(const WorldFiles& files) {
   for (const std::string& name : files.names(Folder::data, content::JSON_SUFFIX)) checker.check(name);
   return std::move(checker).index();
 }
+
+void check_data_file(const WorldFiles& files, const std::string& name) { DataFileChecker(files).check(name); }
 
 }  // namespace check

@@ -8,6 +8,7 @@
 #include "content/fault.hpp"
 #include "engine/properties.hpp"
 #include "world/game_map.hpp"
+#include "world/map_loader.hpp"
 #include "world/tile_position.hpp"
 
 using content::Folder;
@@ -336,8 +337,7 @@ std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_n
     // The loader's message starts with the file's path, which the fault names already.
     std::string detail = error.what();
     if (detail.starts_with(path.string() + ": ")) detail.erase(0, path.string().size() + 2);
-    report_file(loaded.source.file, "die Karte lässt sich nicht laden (" + detail + ")",
-                "Öffne und speichere sie mit Tiled als orthogonale, endliche Karte im JSON-Format");
+    world::report_unusable_map(path, detail);
     return std::nullopt;
   }
   collect_object_places(content::array(loaded.source.json, "layers"), {"layers"}, loaded);

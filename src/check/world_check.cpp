@@ -127,6 +127,20 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
   return faults;
 }
 
+void report_world_faults(const std::filesystem::path& world_folder) {
+  for (const Fault& fault : check_world(world_folder)) content::report(fault);
+}
+
+void report_data_file_faults(std::string_view name) {
+  std::vector<Fault> faults;
+  {
+    content::FaultCollector collector;
+    check_data_file(WorldFiles{content::world_dir()}, std::string(name));
+    faults = collector.faults();
+  }
+  for (const Fault& fault : faults) content::report(fault);
+}
+
 int run_check(const std::filesystem::path& world_folder, std::ostream& out) {
   const std::vector<Fault> faults = check_world(world_folder);
   int errors = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "content/fault.hpp"
@@ -12,6 +13,14 @@ namespace check {
 
 // Every fault of the world in `world_folder`, ordered by file and line.
 std::vector<content::Fault> check_world(const std::filesystem::path& world_folder);
+
+// Says every fault of the world in the one voice: while the game runs, on stderr, once each, so a fault that a
+// screen meets later is not said again.
+void report_world_faults(const std::filesystem::path& world_folder);
+
+// The same for one file of the data folder of the world being played ("book_01_02.json"), as a screen opens it:
+// an author who edits the file while previewing the world reads its new faults when the screen opens again.
+void report_data_file_faults(std::string_view name);
 
 // Checks and prints every fault, one per line, then a closing count. The exit status: 0 when there is no
 // error (warnings allowed), 1 otherwise.

@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "content/json_source.hpp"
 
 namespace content {
@@ -54,6 +55,17 @@ const Json& object(const Json& object, std::string_view key) {
   static const Json empty = Json::object();
   const Json* value = member(object, key);
   return value && value->is_object() ? *value : empty;
+}
+
+bool has_task_list(const Json& book, const std::string& shown_file) {
+  const auto tasks = book.find("Aufgaben");
+  if (tasks != book.end() && tasks->is_array()) return true;
+  report({.file = shown_file,
+          .key = "Aufgaben",
+          .reason = tasks == book.end() ? "fehlt" : "ist keine Liste [ … ]",
+          .fix = "Die Aufgaben des Buchs als Liste unter \"Aufgaben\" eintragen; bis dahin bleibt der Spielstand "
+                 "dieses Buchs unverändert"});
+  return false;
 }
 
 }  // namespace content

@@ -26,4 +26,8 @@ bool boolean(const Json& object, std::string_view key, bool fallback = false);
 const Json& array(const Json& object, std::string_view key);
 const Json& object(const Json& object, std::string_view key);
 
+// A book's task list: the game counts a book's progress by it, so a book file whose "Aufgaben" is missing or no
+// list is reported (named `shown_file`), and false is returned.
+bool has_task_list(const Json& book, const std::string& shown_file);
+
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "check/world_check.hpp"
 #include "const.hpp"
 #include "content/catalogue.hpp"
 #include "content/content.hpp"
@@ -53,6 +54,7 @@ void BookView::start() {
 
 void BookView::read_book() {
   const std::string file_name = content::book_file(room_nr, book_nr);
+  check::report_data_file_faults(file_name);
   const auto file = content::read_data_file(file_name);
   if (!file) return;
   title = content::text(*file, "Titel");

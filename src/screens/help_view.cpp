@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "check/world_check.hpp"
 #include "const.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
@@ -29,10 +30,15 @@ engine::Window& window() { return engine::Window::instance(); }
 // The media column right of the text, from the top down; thirteen buttons fill it.
 std::pair<int, int> media_column_place(std::size_t index) { return {1060, 610 - 50 * static_cast<int>(index)}; }
 
+Page read_checked_page(const std::string& filename) {
+  check::report_data_file_faults(filename);
+  return read_page(filename);
+}
+
 }  // namespace
 
 HelpView::HelpView(const std::string& filename, engine::ViewPtr parent_, bool exit_program_)
-    : HelpView(read_page(filename), std::move(parent_), exit_program_) {}
+    : HelpView(read_checked_page(filename), std::move(parent_), exit_program_) {}
 
 HelpView::HelpView(Page page, engine::ViewPtr parent_, bool exit_program_)
     : parent(std::move(parent_)),

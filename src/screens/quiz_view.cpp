@@ -1,5 +1,6 @@
 #include "screens/quiz_view.hpp"
 
+#include "check/world_check.hpp"
 #include "const.hpp"
 #include "content/catalogue.hpp"
 #include "content/content.hpp"
@@ -30,6 +31,7 @@ QuizView::QuizView(std::string room) : room_nr(std::move(room)) {
 
 void QuizView::read_quiz() {
   const std::string file_name = content::quiz_file(room_nr);
+  check::report_data_file_faults(file_name);
   const auto file = content::read_data_file(file_name);
   if (!file) return;
   quiz = Quiz(content::text_list(*file, "Beschreibung"));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "check/world_check.hpp"
 #include "const.hpp"
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
@@ -163,6 +164,9 @@ void StartView::on_update(double /*delta_seconds*/) {
   progress = step.progress;
   map_list = step.map_list;
   if (!done) return;
+  // Once the world is read, every fault in it is said at once, as the world check finds it, not only those that
+  // a learner happens to meet.
+  check::report_world_faults(content::world_dir());
   check_world(step);
   if (preview_wanted_) start_preview();
   // The screen no longer animates, so without this the last bar would stay until the first key press.
@@ -186,9 +190,6 @@ void StartView::check_world(const world::MapLoadStep& step) {
     world_problem += "fehlt.";
     const std::string expected = content::file_path(content::Folder::maps, file_name).string();
     world_problem_detail = "Erwartet wird die Datei " + relative_to_root(expected) + ".";
-    content::report({.file = content::relative_name(content::Folder::maps, file_name),
-                     .reason = "die Startkarte fehlt; das Spiel kann nicht beginnen",
-                     .fix = "Lege die Karte der Stadt mit Tiled an und speichere sie unter diesem Namen"});
   }
   world_problem_label_->set_text(world_problem);
   world_problem_detail_label_->set_text(world_problem_detail);

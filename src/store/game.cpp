@@ -14,6 +14,7 @@
 #include "const.hpp"
 #include "engine/paths.hpp"
 #include "content/catalogue.hpp"
+#include "content/content.hpp"
 #include "content/fault.hpp"
 #include "content/json_source.hpp"
 #include "store/json_file.hpp"
@@ -136,16 +137,8 @@ class BookFiles {
     // a learner the progress in it.
     const auto book = content::read_json_object(file);
     if (!book) return {true, std::nullopt};
-    const auto tasks = book->find("Aufgaben");
-    if (tasks == book->end() || !tasks->is_array()) {
-      content::report({.file = content::shown_name(file),
-                       .key = "Aufgaben",
-                       .reason = tasks == book->end() ? "fehlt" : "ist keine Liste [ … ]",
-                       .fix = "Die Aufgaben des Buchs als Liste unter \"Aufgaben\" eintragen; bis dahin bleibt der "
-                              "Spielstand dieses Buchs unverändert"});
-      return {true, std::nullopt};
-    }
-    return {true, tasks->size()};
+    if (!content::has_task_list(*book, content::shown_name(file))) return {true, std::nullopt};
+    return {true, book->at("Aufgaben").size()};
   }
 
   fs::path folder_;

@@ -19,15 +19,13 @@ fs::path maps_folder() { return content::folder_path(content::Folder::maps); }
 
 }  // namespace
 
-namespace {
-
-void report_unusable_map(const fs::path& file, const std::string& detail) {
+void report_unusable_map(const fs::path& file, const std::string& reason) {
+  // A map that is no JSON object at all is said as any world file's syntax fault, with its line and column.
+  if (!content::read_json_object(file)) return;
   content::report({.file = content::shown_name(file),
-                   .reason = "die Karte kann nicht geladen werden und fehlt im Spiel (" + detail + ")",
-                   .fix = "Öffne die Karte in Tiled und speichere sie als JSON-Karte neu"});
+                   .reason = "die Karte lässt sich nicht laden und fehlt im Spiel (" + reason + ")",
+                   .fix = "Öffne sie in Tiled und speichere sie als orthogonale, endliche Karte im JSON-Format"});
 }
-
-}  // namespace
 
 void MapLoader::list_map_files() {
   std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class MapLoader {
       std::make_shared<std::map<std::string, std::string>>();
   std::size_t file_count_ = 0;
 };
+
+// Says that a map is left out of the game, with the loader's reason (without the file's path), in the one voice.
+void report_unusable_map(const std::filesystem::path& file, const std::string& reason);
 
 // The program's one loader, kept for the whole run.
 MapLoadStep load_maps();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "screens/book_view.hpp"
 #include "screens/books_fixture.hpp"
@@ -71,7 +73,9 @@ TEST(Preview, OpensHousesAndBooksOutOfOrderAndWritesNothing) {
   EXPECT_EQ(files_under(harness.data_dir()), 0) << "a preview writes no player file";
 }
 
-TEST(Preview, ABookEditedBetweenTwoVisitsShowsTheEdit) {
+// The second visit also says the faults the edit brought, as the world check finds them (a misspelt key, which
+// the book's reader passes over).
+TEST(Preview, ABookEditedBetweenTwoVisitsShowsTheEditAndSaysItsFaults) {
   ChangedContent changed{};
   Harness harness{changed.root()};
   World world{harness};
@@ -89,12 +93,17 @@ TEST(Preview, ABookEditedBetweenTwoVisitsShowsTheEdit) {
   const auto file = changed.root() / "res" / "data" / "book_01_01.json";
   std::string text = read_text(file);
   text.replace(text.find("Zählen"), std::string("Zählen").size(), "Zählen bis fünf");
+  text.replace(text.find('{'), 1, "{\"Bilderr\": [], ");
   write_text(file, text);
 
+  content::FaultCollector said;
   world.place(3, 5);
   world.walk(key::UP);
   ASSERT_NE(harness.view_as<BookView>(), nullptr);
   EXPECT_TRUE(harness.has_label("Buch 1 - Zählen bis fünf"));
+  EXPECT_TRUE(std::any_of(said.faults().begin(), said.faults().end(), [](const content::Fault& fault) {
+    return fault.file == "data/book_01_01.json" && fault.key == "Bilderr";
+  }));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "check/world_check.hpp"
 #include "const.hpp"
+#include "content/fault.hpp"
 #include "engine/keys.hpp"
 #include "engine/sound.hpp"
 #include "engine/text.hpp"
@@ -238,6 +240,31 @@ TEST_F(BrokenWorld, ABrokenPlayerFileIsToldOnceNamingTheKeptFile) {
   harness->frames(1);
   EXPECT_NE(harness->view_as<GameView>(), nullptr);
   EXPECT_TRUE(messages().empty());
+}
+
+// As loading ends, the game says every fault the world check finds, in the check's words and nothing else: a teacher
+// who starts the game from a terminal reads them all, not only those a learner happens to meet (here: a memory that
+// can never be finished, gates without their quiz, missing sounds, a map that is no JSON).
+TEST_F(BrokenWorld, LoadingEndsBySayingEveryFaultTheWorldCheckFinds) {
+  write_text(res("data/book_01_01.json"),
+             R"({"Aufgaben": [{"Art": "Memory", "Karten": [{"Bild": "a.png", "Key": "a"}, {"Bild": "b.png", "Key": "a"}]}]})");
+  write_text(res("maps/room_02.json"), "{\"width\": 20,");
+  std::vector<std::string> expected;
+  for (const content::Fault& fault : check::check_world(res(""))) expected.push_back(content::format(fault));
+  ASSERT_TRUE(std::any_of(expected.begin(), expected.end(),
+                          [](const std::string& line) { return line.starts_with("data/book_01_01.json"); }));
+
+  open();
+  content::FaultCollector said;
+  finish_loading(*harness);
+  std::vector<std::string> lines;
+  for (const content::Fault& fault : said.faults()) lines.push_back(content::format(fault));
+  for (const std::string& line : expected) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "not said: " << line;
+  }
+  for (const std::string& line : lines) {
+    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end()) << "said otherwise: " << line;
+  }
 }
 
 // A message posted while a screen with widgets is current lies on that screen, above everything else.
