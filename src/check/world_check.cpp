@@ -128,7 +128,7 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
 }
 
 void report_world_faults(const std::filesystem::path& world_folder) {
-  for (const Fault& fault : check_world(world_folder)) content::report(fault);
+  for (const Fault& fault : check_world(world_folder)) content::report_checked(fault);
 }
 
 void report_data_file_faults(std::string_view name) {
@@ -138,7 +138,7 @@ void report_data_file_faults(std::string_view name) {
     check_data_file(WorldFiles{content::world_dir()}, std::string(name));
     faults = collector.faults();
   }
-  for (const Fault& fault : faults) content::report(fault);
+  for (const Fault& fault : faults) content::report_checked(fault);
 }
 
 int run_check(const std::filesystem::path& world_folder, std::ostream& out) {

@@ -41,10 +41,23 @@ PlaceScope::~PlaceScope() { places().pop_back(); }
 
 Place current_place() { return places().empty() ? Place{} : places().back(); }
 
-void report(Fault fault) {
-  const Place place = current_place();
-  if (fault.file.empty()) fault.file = place.file;
-  if (fault.task == 0 && fault.file == place.file) fault.task = place.task;
+namespace {
+
+std::vector<Fault>& checked_faults() {
+  static std::vector<Fault> checked;
+  return checked;
+}
+
+bool named_by_check(const Fault& fault) {
+  if (fault.line > 0) return false;
+  return std::any_of(checked_faults().begin(), checked_faults().end(), [&](const Fault& found) {
+    if (found.file != fault.file) return false;
+    return fault.task > 0 ? found.task == fault.task : found.task == 0 && found.key == fault.key;
+  });
+}
+
+// While a collector lives (the check itself, tests), every fault goes into it; otherwise each line once on stderr.
+void say(Fault fault) {
   if (FaultCollector* collector = active_collector()) {
     collector->add(std::move(fault));
     return;
@@ -52,6 +65,21 @@ void report(Fault fault) {
   static std::set<std::string> said;
   const std::string text = format(fault);
   if (said.insert(text).second) std::cerr << text << '\n';
+}
+
+}  // namespace
+
+void report(Fault fault) {
+  const Place place = current_place();
+  if (fault.file.empty()) fault.file = place.file;
+  if (fault.task == 0 && fault.file == place.file) fault.task = place.task;
+  if (active_collector() == nullptr && named_by_check(fault)) return;
+  say(std::move(fault));
+}
+
+void report_checked(Fault fault) {
+  if (active_collector() == nullptr) checked_faults().push_back(fault);
+  say(std::move(fault));
 }
 
 FaultCollector::FaultCollector() : outer_(active_collector()) { active_collector() = this; }

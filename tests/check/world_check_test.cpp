@@ -14,6 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "check/world_check.hpp"
+#include "content/catalogue.hpp"
+#include "harness/harness.hpp"
+#include "screens/book_view.hpp"
+#include "screens/help_view.hpp"
+#include "screens/quiz_view.hpp"
+#include "screens/world_fixture.hpp"
 
 namespace {
 
@@ -74,6 +80,15 @@ Edit set_json(std::string file, std::string pointer, Json value) {
     }
     write_text(world / file, json.dump(2) + "\n");
   };
+}
+
+// The JSON files of a world's data folder, by name.
+std::vector<std::string> data_files(const fs::path& world) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(world / "data")) {
+    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+  }
+  return names;
 }
 
 Edit remove(std::string file) {
@@ -148,6 +163,30 @@ TEST_P(WorldCheck, PrintsTheFaultAndItsStatus) {
            return all;
          }();
   EXPECT_EQ(result.status, GetParam().status);
+}
+
+// The running game says the same faults in the same words: a world loaded and every one of its books, quizzes
+// and pages opened puts no line on stderr that the check does not print.
+TEST_P(WorldCheck, TheGameSaysNothingTheCheckDoesNot) {
+  GetParam().edit(world_);
+  const std::vector<std::string> printed = run(world_).lines;
+  testing_support::Harness harness{world_};
+  const content::WorldDirScope world(world_);
+  testing::internal::CaptureStderr();
+  testing_support::finish_loading(harness);
+  for (const std::string& name : data_files(world_)) {
+    if (const auto book = content::book_of_file(name)) {
+      screens::BookView view(book->room_nr, book->book_nr);
+    } else if (const auto room = content::quiz_of_file(name)) {
+      screens::QuizView view(*room);
+    } else {
+      screens::HelpView view(name, nullptr);
+    }
+  }
+  std::istringstream said(testing::internal::GetCapturedStderr());
+  for (std::string line; std::getline(said, line);) {
+    EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << "said by the game only: " << line;
+  }
 }
 
 const std::string BOOK = "data/book_01_01.json";

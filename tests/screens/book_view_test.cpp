@@ -113,14 +113,17 @@ TEST_F(Books, ATaskOfUnknownKindIsPassedOverUnrecorded) {
 TEST(BooksOwnContent, AnUnknownKindInTheFileIsNamedOnStderr) {
   ChangedContent content({{"book_01_02.json", R"({"Aufgaben": [{"Art": "frage"}, {"Aufgabe": ["ohne Art"]}]})"}});
   Harness own{content.root()};
-  start_game_as(own, "Mia");
   ::testing::internal::CaptureStderr();
+  start_game_as(own, "Mia");
   BookView book("01", "02");
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("data/book_01_02.json: Fehler: Aufgabe 1, \"Art\": \"frage\" ist keine bekannte Art"),
-            std::string::npos)
-      << said;
-  EXPECT_NE(said.find("data/book_01_02.json: Fehler: Aufgabe 2, \"Art\": fehlt"), std::string::npos) << said;
+  // Said once each, as loading ended (the file is one line long), and not again as the book opens.
+  for (const std::string line : {"data/book_01_02.json:1: Fehler: Aufgabe 1, \"Art\": \"frage\" ist keine bekannte Art",
+                                 "data/book_01_02.json:1: Fehler: Aufgabe 2, \"Art\": fehlt"}) {
+    const auto first = said.find(line);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, first + 1), std::string::npos) << said;
+  }
   EXPECT_EQ(book.tasks.size(), 2u);
   EXPECT_EQ(own.read_player("Mia")["books"]["01"]["02"].size(), 2u) << "every entry keeps its flag";
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "check/world_check.hpp"
+#include "content/catalogue.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
 #include "engine/texture.hpp"
@@ -242,7 +245,13 @@ TEST_F(WorldScreensTest, TheAccessSequenceOpensTheQuizOfRoom00) {
   EXPECT_EQ(harness.plays_of("laser.wav"), 0);
 }
 
+// Stderr named the door once already, as loading ended (the world check gives its line); walking into it says
+// nothing more there.
 TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedSaysSoOverThePlayerAndOnStderrOnce) {
+  const auto checked = check::check_world(content::world_dir());
+  EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [](const content::Fault& fault) {
+    return fault.file == "maps/city.json" && fault.key == "next_map" && fault.reason.find("room_03") != std::string::npos;
+  }));
   gd.set_room_key("03");
   world.place(16, 7);
   ::testing::internal::CaptureStderr();
@@ -250,9 +259,7 @@ TEST_F(WorldScreensTest, ADoorToAMapThatIsNotLoadedSaysSoOverThePlayerAndOnStder
   harness.frames(20);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(game().cur_map_name, "city");
-  const auto first = said.find("room_03");
-  ASSERT_NE(first, std::string::npos) << said;
-  EXPECT_EQ(said.find("room_03", first + 1), std::string::npos) << said;
+  EXPECT_EQ(said.find("room_03"), std::string::npos) << said;
 
   world.place(16, 5);
   harness.frames(1);
