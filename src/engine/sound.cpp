@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "engine/quiet_stderr.hpp"
+#include "engine/runtime_library.hpp"
 
 namespace engine {
 namespace {
@@ -55,33 +55,25 @@ struct MixerLibrary {
 
 constexpr const char* MIXER_LIBRARY_FILE = "libSDL2_mixer-2.0.so.0";
 
-template <typename Function>
-bool bind(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 // The mixer's functions, or null with `failure` saying why the library cannot be used.
 const MixerLibrary* load_mixer(std::string& failure) {
   static const MixerLibrary* loaded = nullptr;
   if (loaded != nullptr) return loaded;
-  void* library = dlopen(MIXER_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    failure = dlerror();
-    return nullptr;
-  }
+  void* library = open_runtime_library(MIXER_LIBRARY_FILE, failure);
+  if (library == nullptr) return nullptr;
   static MixerLibrary mixer;
-  const bool complete = bind(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-                        bind(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-                        bind(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                        bind(library, "Mix_ChannelFinished", mixer.ChannelFinished) &&
-                        bind(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
-                        bind(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                        bind(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-                        bind(library, "Mix_Volume", mixer.Volume) && bind(library, "Mix_Pause", mixer.Pause) &&
-                        bind(library, "Mix_Resume", mixer.Resume) &&
-                        bind(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-                        bind(library, "Mix_Playing", mixer.Playing);
+  const bool complete = bind_function(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+                        bind_function(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+                        bind_function(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+                        bind_function(library, "Mix_ChannelFinished", mixer.ChannelFinished) &&
+                        bind_function(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+                        bind_function(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+                        bind_function(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+                        bind_function(library, "Mix_Volume", mixer.Volume) &&
+                        bind_function(library, "Mix_Pause", mixer.Pause) &&
+                        bind_function(library, "Mix_Resume", mixer.Resume) &&
+                        bind_function(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+                        bind_function(library, "Mix_Playing", mixer.Playing);
   if (!complete) {
     failure = std::string(MIXER_LIBRARY_FILE) + " is missing a function";
     dlclose(library);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/quiet_stderr.hpp"
+#include "engine/runtime_library.hpp"
 #include "engine/sound.hpp"
 #include "engine/speech_text.hpp"
 
@@ -42,6 +43,40 @@ int collect(short* wav, int count, espeak_EVENT* events) {
   return collection->cancelled->load() ? 1 : 0;  // anything but 0 ends the synthesis
 }
 
+// The synthesiser's library is opened on the first reading, with the synthesiser, rather than at start.
+constexpr const char* SPEECH_LIBRARY_FILE = "libespeak-ng.so.1";
+
+struct SpeechLibrary {
+  decltype(&espeak_Initialize) Initialize = nullptr;
+  decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
+  decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+  decltype(&espeak_SetParameter) SetParameter = nullptr;
+  decltype(&espeak_Synth) Synth = nullptr;
+};
+
+// The library's functions, or null when it cannot be used (said once on stderr); tried once per run.
+const SpeechLibrary* speech_library() {
+  static const SpeechLibrary* const loaded = []() -> const SpeechLibrary* {
+    std::string failure;
+    void* handle = open_runtime_library(SPEECH_LIBRARY_FILE, failure);
+    static SpeechLibrary functions;
+    if (handle != nullptr && !(bind_function(handle, "espeak_Initialize", functions.Initialize) &&
+                               bind_function(handle, "espeak_SetVoiceByName", functions.SetVoiceByName) &&
+                               bind_function(handle, "espeak_SetSynthCallback", functions.SetSynthCallback) &&
+                               bind_function(handle, "espeak_SetParameter", functions.SetParameter) &&
+                               bind_function(handle, "espeak_Synth", functions.Synth))) {
+      failure = std::string(SPEECH_LIBRARY_FILE) + " is missing a function";
+      handle = nullptr;
+    }
+    if (handle == nullptr) {
+      std::cerr << "no speech synthesiser (" << failure << "): F2 reads nothing\n";
+      return nullptr;
+    }
+    return &functions;
+  }();
+  return loaded;
+}
+
 // Whether `folder` holds the synthesiser's data with the German voice, as the synthesiser looks for it: in its
 // "espeak-ng-data" subfolder, or in the folder itself.
 bool holds_voice(const std::filesystem::path& folder) {
@@ -62,18 +97,20 @@ class Synthesiser {
   bool ready(const std::filesystem::path& folder) {
     if (!folder.empty() && !holds_voice(folder)) return refuse(folder);
     if (loaded_ && folder == folder_) return sample_rate_ > 0;
+    library_ = speech_library();
+    if (library_ == nullptr) return false;
     loaded_ = true;
     folder_ = folder;
     const std::string path = folder.string();
     {
       const QuietStderr quiet;  // the library's own lines would repeat ours
-      sample_rate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, BUFFER_MILLISECONDS,
+      sample_rate_ = library_->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, BUFFER_MILLISECONDS,
                                        path.empty() ? nullptr : path.c_str(), espeakINITIALIZE_DONT_EXIT);
-      if (sample_rate_ > 0 && espeak_SetVoiceByName(VOICE) != EE_OK) sample_rate_ = 0;
+      if (sample_rate_ > 0 && library_->SetVoiceByName(VOICE) != EE_OK) sample_rate_ = 0;
     }
     if (sample_rate_ <= 0) return refuse(folder);
-    espeak_SetSynthCallback(collect);
-    espeak_SetParameter(espeakRATE, WORDS_PER_MINUTE, 0);
+    library_->SetSynthCallback(collect);
+    library_->SetParameter(espeakRATE, WORDS_PER_MINUTE, 0);
     return true;
   }
 
@@ -81,7 +118,7 @@ class Synthesiser {
 
   Samples synthesise(const std::string& text, const std::atomic<bool>& cancelled) const {
     Collection collection{{}, &cancelled};
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collection);
+    library_->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collection);
     return std::move(collection.samples);
   }
 
@@ -95,6 +132,7 @@ class Synthesiser {
     return false;
   }
 
+  const SpeechLibrary* library_ = nullptr;
   bool loaded_ = false;
   std::filesystem::path folder_;
   std::optional<std::filesystem::path> refused_;

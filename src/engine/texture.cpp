@@ -1,13 +1,13 @@
 #include "engine/texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/image_file.hpp"
 #include "engine/texture_data.hpp"
 
 namespace engine {
@@ -76,7 +76,7 @@ Texture Texture::load(const std::filesystem::path& file) {
 
   Texture texture;
   if (std::filesystem::is_regular_file(file, ec)) {
-    if (SDL_Surface* loaded = IMG_Load(file.string().c_str()); loaded != nullptr) {
+    if (SDL_Surface* loaded = image_file::load(file); loaded != nullptr) {
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(loaded);
       if (argb != nullptr) texture = Texture(std::make_shared<detail::TextureData>(argb), IRect{0, 0, argb->w, argb->h});

@@ -1,13 +1,13 @@
 #include "engine/window.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/image_file.hpp"
 #include "engine/keys.hpp"
 #include "engine/texture_data.hpp"
 
@@ -311,13 +311,13 @@ void Window::block(double seconds) {
 
 bool Window::save_screenshot(const std::filesystem::path& file) {
   SDL_RenderFlush(renderer_->sdl());
-  if (headless_) return IMG_SavePNG(surface_, file.string().c_str()) == 0;
+  if (headless_) return image_file::save_png(surface_, file);
   const int w = renderer_->width();
   const int h = renderer_->height();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) return false;
   const bool ok = SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, file.string().c_str()) == 0;
+                  image_file::save_png(shot, file);
   SDL_FreeSurface(shot);
   return ok;
 }
