@@ -48,6 +48,7 @@ void report(Fault fault);
 // Says a fault the world check found, as `report` does. A reader meets the same fault, and the consequences of a
 // fault in a task, without knowing its line: a later fault without a line is then taken as said when the check
 // named its file and the same task (or, outside tasks, the same key), so that stderr keeps the check's line alone.
+// While a collector lives, both go into it unchanged.
 void report_checked(Fault fault);
 
 // Gathers every fault reported while it lives (the world check, tests), in order and without repeats.
