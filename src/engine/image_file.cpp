@@ -21,19 +21,13 @@ struct ImageLibrary {
 // The library's functions, or null when it cannot be used; tried once per run.
 const ImageLibrary* library() {
   static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
-    std::string failure;
-    void* handle = open_runtime_library(IMAGE_LIBRARY_FILE, failure);
+    RuntimeLibrary library(IMAGE_LIBRARY_FILE);
     static ImageLibrary functions;
-    if (handle != nullptr && !(bind_function(handle, "IMG_Load", functions.Load) &&
-                               bind_function(handle, "IMG_SavePNG", functions.SavePNG))) {
-      failure = std::string(IMAGE_LIBRARY_FILE) + " is missing a function";
-      handle = nullptr;
-    }
-    if (handle == nullptr) {
-      std::cerr << "no picture library (" << failure << "): pictures are not shown\n";
-      return nullptr;
-    }
-    return &functions;
+    library.bind("IMG_Load", functions.Load);
+    library.bind("IMG_SavePNG", functions.SavePNG);
+    if (library.usable()) return &functions;
+    std::cerr << "no picture library (" << library.failure() << "): pictures are not shown\n";
+    return nullptr;
   }();
   return loaded;
 }

@@ -2,13 +2,11 @@
 
 namespace engine {
 
-void* open_runtime_library(const char* file, std::string& failure) {
-  void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
+RuntimeLibrary::RuntimeLibrary(const char* file) : file_(file), handle_(dlopen(file, RTLD_NOW | RTLD_LOCAL)) {
+  if (handle_ == nullptr) {
     const char* reason = dlerror();
-    failure = reason != nullptr ? reason : std::string(file) + " cannot be opened";
+    failure_ = reason != nullptr ? reason : file_ + " cannot be opened";
   }
-  return library;
 }
 
 }  // namespace engine

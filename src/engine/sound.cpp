@@ -59,24 +59,22 @@ constexpr const char* MIXER_LIBRARY_FILE = "libSDL2_mixer-2.0.so.0";
 const MixerLibrary* load_mixer(std::string& failure) {
   static const MixerLibrary* loaded = nullptr;
   if (loaded != nullptr) return loaded;
-  void* library = open_runtime_library(MIXER_LIBRARY_FILE, failure);
-  if (library == nullptr) return nullptr;
+  RuntimeLibrary library(MIXER_LIBRARY_FILE);
   static MixerLibrary mixer;
-  const bool complete = bind_function(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-                        bind_function(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-                        bind_function(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                        bind_function(library, "Mix_ChannelFinished", mixer.ChannelFinished) &&
-                        bind_function(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
-                        bind_function(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                        bind_function(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-                        bind_function(library, "Mix_Volume", mixer.Volume) &&
-                        bind_function(library, "Mix_Pause", mixer.Pause) &&
-                        bind_function(library, "Mix_Resume", mixer.Resume) &&
-                        bind_function(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-                        bind_function(library, "Mix_Playing", mixer.Playing);
-  if (!complete) {
-    failure = std::string(MIXER_LIBRARY_FILE) + " is missing a function";
-    dlclose(library);
+  library.bind("Mix_OpenAudio", mixer.OpenAudio);
+  library.bind("Mix_CloseAudio", mixer.CloseAudio);
+  library.bind("Mix_AllocateChannels", mixer.AllocateChannels);
+  library.bind("Mix_ChannelFinished", mixer.ChannelFinished);
+  library.bind("Mix_LoadWAV_RW", mixer.LoadWAV_RW);
+  library.bind("Mix_FreeChunk", mixer.FreeChunk);
+  library.bind("Mix_PlayChannelTimed", mixer.PlayChannelTimed);
+  library.bind("Mix_Volume", mixer.Volume);
+  library.bind("Mix_Pause", mixer.Pause);
+  library.bind("Mix_Resume", mixer.Resume);
+  library.bind("Mix_HaltChannel", mixer.HaltChannel);
+  library.bind("Mix_Playing", mixer.Playing);
+  if (!library.usable()) {
+    failure = library.failure();
     return nullptr;
   }
   loaded = &mixer;

@@ -57,22 +57,16 @@ struct SpeechLibrary {
 // The library's functions, or null when it cannot be used (said once on stderr); tried once per run.
 const SpeechLibrary* speech_library() {
   static const SpeechLibrary* const loaded = []() -> const SpeechLibrary* {
-    std::string failure;
-    void* handle = open_runtime_library(SPEECH_LIBRARY_FILE, failure);
+    RuntimeLibrary library(SPEECH_LIBRARY_FILE);
     static SpeechLibrary functions;
-    if (handle != nullptr && !(bind_function(handle, "espeak_Initialize", functions.Initialize) &&
-                               bind_function(handle, "espeak_SetVoiceByName", functions.SetVoiceByName) &&
-                               bind_function(handle, "espeak_SetSynthCallback", functions.SetSynthCallback) &&
-                               bind_function(handle, "espeak_SetParameter", functions.SetParameter) &&
-                               bind_function(handle, "espeak_Synth", functions.Synth))) {
-      failure = std::string(SPEECH_LIBRARY_FILE) + " is missing a function";
-      handle = nullptr;
-    }
-    if (handle == nullptr) {
-      std::cerr << "no speech synthesiser (" << failure << "): F2 reads nothing\n";
-      return nullptr;
-    }
-    return &functions;
+    library.bind("espeak_Initialize", functions.Initialize);
+    library.bind("espeak_SetVoiceByName", functions.SetVoiceByName);
+    library.bind("espeak_SetSynthCallback", functions.SetSynthCallback);
+    library.bind("espeak_SetParameter", functions.SetParameter);
+    library.bind("espeak_Synth", functions.Synth);
+    if (library.usable()) return &functions;
+    std::cerr << "no speech synthesiser (" << library.failure() << "): F2 reads nothing\n";
+    return nullptr;
   }();
   return loaded;
 }
