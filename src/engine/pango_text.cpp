@@ -4,15 +4,26 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/font_configuration.hpp"
+
 namespace engine::detail {
 namespace {
 
 constexpr double DOTS_PER_INCH = 96.0;
 
+// Set before Pango starts fontconfig, which then finds a configuration and reads none of its own.
+void use_system_font_configuration() {
+  FcConfig* config = read_system_font_configuration();
+  if (config == nullptr) return;
+  FcConfigSetCurrent(config);
+  FcConfigDestroy(config);  // the current configuration holds its own reference
+}
+
 // The one Pango context of the program. Grayscale antialiasing; metrics are not hinted so that widths scale
 // linearly with the font size, while slight outline hinting keeps stems crisp.
 PangoContext* shared_context() {
   static PangoContext* context = [] {
+    use_system_font_configuration();
     PangoFontMap* font_map = pango_cairo_font_map_new();
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(font_map), DOTS_PER_INCH);
     PangoContext* created = pango_font_map_create_context(font_map);

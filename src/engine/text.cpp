@@ -99,6 +99,8 @@ TextSize measure_text(const std::string& text, const TextStyle& style, int wrap_
 }
 
 Texture render_text(const std::string& text, const TextStyle& style, int wrap_width, Align align) {
+  // Nothing to draw. Laying it out anyway would load its font: milliseconds at start-up for an empty label.
+  if (text.empty()) return {};
   const std::string key = detail::TextCache::key(text, style, wrap_width, align);
   if (const detail::CachedText* hit = cache().find(key); hit != nullptr && hit->texture) return *hit->texture;
 
@@ -109,7 +111,7 @@ Texture render_text(const std::string& text, const TextStyle& style, int wrap_wi
   const int width = std::min(wrap_width >= 0 ? wrap_width : logical.width, MAX_TEXTURE_EDGE);
   const int height = std::min(logical.height, MAX_TEXTURE_EDGE);
   Texture texture;
-  if (!text.empty() && width > 0 && height > 0) {
+  if (width > 0 && height > 0) {
     detail::Canvas& canvas = detail::shared_canvas();
     cairo_t* cr = canvas.begin(width, height);
     set_source(cr, style.color);

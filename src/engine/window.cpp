@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -33,6 +39,26 @@ bool gpu_available() {
   return false;
 #else
   return true;
+#endif
+}
+
+// Every frame writes the whole window surface of the software renderer. Mapping its pages in one call when it
+// is made costs about half of a page fault for each at the first frame (3.5 MiB at 1280 × 720), measured on a
+// virtual machine, where faults are dear. A kernel without the call (before 5.14) leaves them to be faulted in.
+void map_in_window_surface(SDL_Window* window, SDL_Renderer* renderer) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || surface->pixels == nullptr) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(surface->pixels);
+  const auto begin = first & ~(page - 1);
+  const auto end = first + static_cast<std::uintptr_t>(surface->pitch) * static_cast<std::uintptr_t>(surface->h);
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)window;
+  (void)renderer;
 #endif
 }
 
@@ -107,6 +133,7 @@ void Window::create_renderer() {
   } else {
     if (SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE)) sdl = SDL_CreateRenderer(sdl_window_, -1, 0);
     if (sdl == nullptr) sdl = SDL_CreateRenderer(sdl_window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdl != nullptr) map_in_window_surface(sdl_window_, sdl);
   }
   if (sdl == nullptr) throw std::runtime_error(std::string("Renderer fehlt: ") + SDL_GetError());
   renderer_ = std::make_unique<Renderer>(sdl);

@@ -1,0 +1,16 @@
+#pragma once
+
+// Internal to the engine: the font configuration the text layouts use. Nothing outside src/engine includes this.
+
+#include <fontconfig/fontconfig.h>
+
+namespace engine::detail {
+
+// The system's font configuration with its fonts, read as fontconfig's own start-up reads it, but without the
+// template configurations that start-up also parses for listing tools: about a third of its work, none of which
+// applies. The same files are read, so the same fonts are chosen and drawn alike. Null where the system
+// configuration cannot be read or names no cache folder; fontconfig's own start-up then takes its fallback.
+// The caller owns the result (FcConfigDestroy).
+FcConfig* read_system_font_configuration();
+
+}  // namespace engine::detail
