@@ -42,9 +42,10 @@ bool gpu_available() {
 #endif
 }
 
-// Every frame writes the whole window surface of the software renderer. Mapping its pages in one call when it
-// is made costs about half of a page fault for each at the first frame (3.5 MiB at 1280 × 720), measured on a
-// virtual machine, where faults are dear. A kernel without the call (before 5.14) leaves them to be faulted in.
+// Every frame writes the whole window surface of the software renderer (3.5 MiB at 1280 × 720). Mapping its
+// pages in one call when it is made costs about half as much as a page fault for each page at the first frame
+// (measured on a virtual machine, where faults are dear). A kernel before 5.14 refuses the call; the pages are
+// then faulted in as before.
 void map_in_window_surface(SDL_Window* window, SDL_Renderer* renderer) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
   SDL_RendererInfo info{};
