@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the engine: the font configuration the text layouts use. Nothing outside src/engine includes this.
+// Internal to the engine: the font configuration the text layouts use. Outside src/engine only its test includes
+// this.
 
 #include <fontconfig/fontconfig.h>
 
