@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 
 #include "engine/font_configuration.hpp"
 
@@ -20,7 +21,9 @@ void use_system_font_configuration() {
 }
 
 // The one Pango context of the program. Grayscale antialiasing; metrics are not hinted so that widths scale
-// linearly with the font size, while slight outline hinting keeps stems crisp.
+// linearly with the font size. Outline hinting is the system's (slight on Debian): a hint style set here would
+// also mark every font pattern, and Pango's own measuring of each font (see installed_family) could no longer
+// share it. The text is German whatever the locale, and Pango measures a font in the language of its text.
 PangoContext* shared_context() {
   static PangoContext* context = [] {
     use_system_font_configuration();
@@ -31,10 +34,10 @@ PangoContext* shared_context() {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
     pango_cairo_context_set_font_options(created, options);
     cairo_font_options_destroy(options);
     pango_cairo_context_set_resolution(created, DOTS_PER_INCH);
+    pango_context_set_language(created, pango_language_from_string("de"));
     return created;
   }();
   return context;
@@ -55,7 +58,7 @@ struct FontDescriptionDeleter {
 
 std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> font_description(const TextStyle& style) {
   std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> desc(pango_font_description_new());
-  pango_font_description_set_family(desc.get(), style.family.c_str());
+  pango_font_description_set_family(desc.get(), installed_family(style.family).c_str());
   // Sizes below one point or absurdly large ones come only from bad input; clamp instead of failing.
   const double points = std::clamp(style.size, 1.0, 1000.0);
   pango_font_description_set_size(desc.get(), static_cast<gint>(points * PANGO_SCALE));
@@ -65,6 +68,19 @@ std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> font_description(c
 }
 
 }  // namespace
+
+const std::string& installed_family(const std::string& family) {
+  static std::unordered_map<std::string, std::string> installed;
+  auto known = installed.find(family);
+  if (known == installed.end()) {
+    shared_context();  // makes the font configuration current
+    // Pango reads a comma as a list of families to try in turn; such a list, or no name, is passed on as it is.
+    const bool one_name = !family.empty() && family.find(',') == std::string::npos;
+    std::string chosen = one_name ? chosen_family(FcConfigGetCurrent(), family) : std::string();
+    known = installed.emplace(family, chosen.empty() ? family : std::move(chosen)).first;
+  }
+  return known->second;
+}
 
 LayoutPtr make_layout(const std::string& text, const TextStyle& style, int wrap_width, Align align) {
   LayoutPtr layout(pango_layout_new(shared_context()));

@@ -18,6 +18,12 @@ struct GObjectUnref {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 
+// The family a layout asks Pango for where a style names `family`: the installed family that fontconfig chooses
+// for it ("Liberation Sans" for "Arial"), which draws the same font. Pango measures every font it loads by laying
+// out a sample in the font's own description, which names the installed family; asking for that family in the
+// first place lets the measuring share the font's pattern instead of matching the font a second time.
+const std::string& installed_family(const std::string& family);
+
 // A layout on the shared 96 dpi context: `style` as its base font, wrapped at `wrap_width` pixels when that is
 // not negative, lines placed by `align`.
 LayoutPtr make_layout(const std::string& text, const TextStyle& style, int wrap_width, Align align);

@@ -47,7 +47,8 @@ PangoAttribute* ranged(PangoAttribute* attribute, std::size_t start, std::size_t
 
 void add_run_attributes(PangoAttrList* list, const TextStyle& style, std::size_t start, std::size_t end) {
   const auto channel16 = [](std::uint8_t c) { return static_cast<guint16>(c * 257); };
-  pango_attr_list_insert(list, ranged(pango_attr_family_new(style.family.c_str()), start, end));
+  const std::string& family = detail::installed_family(style.family);
+  pango_attr_list_insert(list, ranged(pango_attr_family_new(family.c_str()), start, end));
   pango_attr_list_insert(
       list, ranged(pango_attr_size_new(static_cast<int>(std::clamp(style.size, 1.0, 1000.0) * PANGO_SCALE)), start, end));
   pango_attr_list_insert(list, ranged(pango_attr_weight_new(style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), start, end));

@@ -46,6 +46,10 @@ TEST(TextMeasure, ArialAndCourierNewResolveToTheLiberationFaces) {
   EXPECT_EQ(engine::measure_text("iiii", style(12, false, "Courier New")).width,
             engine::measure_text("MMMM", style(12, false, "Courier New")).width);
   EXPECT_LT(engine::measure_text("iiii", style(12)).width, engine::measure_text("MMMM", style(12)).width);
+  // A list of families is tried in turn, as Pango reads it: here the monospaced second one.
+  const TextStyle list = style(12, false, "Kein Font Den Es Gibt, Courier New");
+  EXPECT_EQ(engine::measure_text("iiii", list).width, engine::measure_text("MMMM", list).width);
+  EXPECT_EQ(engine::measure_text(text, list).width, engine::measure_text(text, style(12, false, "Courier New")).width);
 }
 
 TEST(TextMeasure, WrapsAtTheGivenWidth) {
