@@ -1,6 +1,6 @@
 #pragma once
 
-// Internal to the engine: Pango layouts and their rasterisation. Nothing outside src/engine includes this.
+// Internal to the engine: Pango layouts and their rasterisation. Outside src/engine only its tests include this.
 
 #include <pango/pangocairo.h>
 
