@@ -23,7 +23,8 @@ void use_system_font_configuration() {
 // The one Pango context of the program. Grayscale antialiasing; metrics are not hinted so that widths scale
 // linearly with the font size. Outline hinting is the system's (slight on Debian): a hint style set here would
 // also mark every font pattern, and Pango's own measuring of each font (see installed_family) could no longer
-// share it. The text is German whatever the locale, and Pango measures a font in the language of its text.
+// share it. The text is German whatever the locale; one fixed language also keeps the font of a text and the font
+// Pango measures it with in one pattern.
 PangoContext* shared_context() {
   static PangoContext* context = [] {
     use_system_font_configuration();
