@@ -14,6 +14,9 @@ namespace {
 
 // The marked text's ground: a light blue that keeps black text readable.
 constexpr engine::Color SELECTION_COLOR{170, 200, 255};
+// A line of Liberation Sans, which the game's font name (Arial) is drawn in, is its ascent and descent together:
+// 1854 + 434 of 2048 units per em. Other sans fonts come within a pixel of it.
+constexpr double LINE_HEIGHT_PER_EM = (1854.0 + 434.0) / 2048.0;
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -161,8 +164,9 @@ void InputText::place_caret_at(float x) {
 
 void InputText::refresh() {
   texture_ = engine::render_text(text_, style_);
-  caret_x_ = engine::caret_offsets(text_, style_);
-  line_height_ = engine::measure_text("", style_).height;
+  // An empty field lays nothing out, so that its font is loaded when the first character is typed: the start
+  // screen's empty name field would otherwise load a font for its first frame that only its caret used.
+  caret_x_ = text_.empty() ? std::vector<int>{0} : engine::caret_offsets(text_, style_);
   caret_ = std::min(caret_, caret_x_.size() - 1);
 
   const int visible = std::max(0, static_cast<int>(text_box().w));
@@ -172,6 +176,10 @@ void InputText::refresh() {
   scroll_ = std::min(std::max(scroll_, caret_x - visible + 1), caret_x);
   scroll_ = std::clamp(scroll_, 0, std::max(0, text_width - visible + 1));
   request_render();
+}
+
+int InputText::caret_height() const {
+  return static_cast<int>(std::ceil(style_.size * PIXELS_PER_POINT * LINE_HEIGHT_PER_EM));
 }
 
 engine::FRect InputText::text_box() const {
@@ -191,7 +199,7 @@ std::size_t InputText::byte_offset(std::size_t position) const {
 void InputText::do_draw(engine::Renderer& renderer) {
   if (background_.a > 0) renderer.fill_rect(rect(), background_);
   const engine::FRect box = text_box();
-  const engine::FRect line = place_line(box, static_cast<int>(box.w), line_height_, engine::Align::Left);
+  const engine::FRect line = place_line(box, static_cast<int>(box.w), caret_height(), engine::Align::Left);
   if (focused_ && all_selected()) {
     const float width = std::min(static_cast<float>(caret_x_.back() - scroll_), box.w);
     renderer.fill_rect({line.x, line.y, std::max(0.0f, width), line.h}, SELECTION_COLOR);
@@ -199,11 +207,10 @@ void InputText::do_draw(engine::Renderer& renderer) {
   const int shown = std::min(texture_.width() - scroll_, static_cast<int>(box.w));
   if (shown > 0) {
     const engine::Texture part = texture_.region({scroll_, 0, shown, texture_.height()});
-    renderer.draw_texture(part, {line.x, line.top() - static_cast<float>(texture_.height()), static_cast<float>(shown),
-                                 static_cast<float>(texture_.height())});
+    renderer.draw_texture(part, place_line(box, shown, texture_.height(), engine::Align::Left));
   }
   if (focused_) {
-    const float caret_width = std::max(1.0f, std::round(static_cast<float>(line_height_) / 18.0f));
+    const float caret_width = std::max(1.0f, std::round(line.h / 18.0f));
     const auto x = line.x + static_cast<float>(caret_x_[caret_] - scroll_);
     renderer.fill_rect({std::min(x, box.right() - caret_width), line.y, caret_width, line.h}, style_.color);
   }

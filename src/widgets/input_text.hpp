@@ -51,6 +51,8 @@ class InputText : public Widget {
   void place_caret_at(float x);
   // Lays the text out again after an edit and scrolls so that the caret is visible.
   void refresh();
+  // As tall as a line of the field's text, yet derived from the size alone: an empty field then needs no font.
+  int caret_height() const;
   engine::FRect text_box() const;
   std::size_t byte_offset(std::size_t position) const;
 
@@ -62,7 +64,6 @@ class InputText : public Widget {
   engine::Color background_;
   engine::Texture texture_;
   std::vector<int> caret_x_;  // caret offset before each character and after the last
-  int line_height_ = 0;
   int scroll_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/keys.hpp"
+#include "engine/text.hpp"
 #include "widgets/flat_button.hpp"
 #include "widgets/gui_fixture.hpp"
 
@@ -110,6 +111,28 @@ TEST_F(InputTextTest, ALongTextScrollsSoThatTheCaretStaysVisible) {
   const engine::IRect ink_at_start = draw().ink(opaque(255, 255, 255));
   EXPECT_LE(ink_at_start.x, 106);  // the start of the text is shown again
   EXPECT_LE(ink_at_start.x + ink_at_start.w, 390);
+}
+
+// The caret's height is not laid out (an empty field loads no font), so it is held against the text engine here:
+// the game's sizes at 100 %, 137 %, 150 % and 200 %, and odd sizes where rounding could go astray.
+TEST_F(InputTextTest, TheCaretIsAsTallAsALineOfTextAndSitsOnTheTextsLine) {
+  for (const double size : {12.0, 15.0, 16.0, 19.0, 21.92, 24.0, 32.0, 37.0}) {
+    SCOPED_TRACE(size);
+    manager.clear();
+    auto sized = std::make_shared<widgets::InputText>(engine::FRect{100, 100, 600, 90}, size);
+    manager.add(sized);
+    sized->set_focus(true);
+    const engine::IRect caret = draw().ink(opaque(255, 255, 255));
+    EXPECT_EQ(caret.h, engine::measure_text("", {.size = size}).height);
+
+    // Typed text reaches neither above nor below the caret's line: they share it.
+    sized->set_text("Ag");
+    manager.on_event(key(engine::key::HOME));
+    const engine::IRect text = draw().ink(opaque(255, 255, 255));
+    EXPECT_GE(text.y, caret.y);
+    EXPECT_LE(text.y + text.h, caret.y + caret.h);
+    EXPECT_GT(text.w, caret.w);
+  }
 }
 
 TEST_F(InputTextTest, AClickPlacesTheCaretAtTheNearestCharacter) {
