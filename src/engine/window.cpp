@@ -15,6 +15,7 @@
 
 #include "engine/image_file.hpp"
 #include "engine/keys.hpp"
+#include "engine/session_bus.hpp"
 #include "engine/texture_data.hpp"
 
 namespace engine {
@@ -91,6 +92,7 @@ Window::Window(const Options& options)
   if (!headless_) {
     // Hints keep a value the user set in the environment.
     if (!gpu_available()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    keep_session_bus_from_autolaunching();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(std::string("Fenster nicht verfügbar: ") + SDL_GetError());
     }
