@@ -9,11 +9,10 @@
 #include "app/class_report.hpp"
 #include "app/main_window.hpp"
 #include "check/world_check.hpp"
-#include "const.hpp"
 #include "content/catalogue.hpp"
-#include "engine/paths.hpp"
 #include "engine/sound.hpp"
 #include "screens/start_view.hpp"
+#include "store/game.hpp"
 
 namespace app {
 
@@ -40,7 +39,7 @@ int play_game(bool preview) {
 int report_progress(bool csv) {
   const std::vector<PlayerProgress> players = class_progress();
   if (players.empty() && !csv) {
-    std::cout << "Im Datenordner „" << engine::user_data_dir(std::string(APP_NAME)).string()
+    std::cout << "Im Datenordner „" << store::GameData::players_folder().string()
               << "“ gibt es noch keine Spieler.\n";
     return 0;
   }

@@ -35,11 +35,23 @@ bool two_digit_text(std::string_view text) {
   return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9';
 }
 
+std::filesystem::path shipped_world_dir() { return (engine::app_root() / "res").lexically_normal(); }
+
 }  // namespace
 
-std::filesystem::path world_dir() {
-  if (chosen_world()) return *chosen_world();
-  return (engine::app_root() / "res").lexically_normal();
+std::filesystem::path world_dir() { return chosen_world().value_or(shipped_world_dir()); }
+
+std::optional<std::string> world_name() {
+  if (!chosen_world()) return std::nullopt;
+  std::error_code ec;
+  if (chosen_world() == shipped_world_dir() || std::filesystem::equivalent(*chosen_world(), shipped_world_dir(), ec)) {
+    return std::nullopt;
+  }
+  std::filesystem::path folder = std::filesystem::absolute(*chosen_world(), ec).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // "welt/" names the folder "welt"
+  const std::string name = folder.filename().string();
+  // Only the root itself has no name left; it still gets a folder apart from the shipped world's players.
+  return name.empty() || name == "/" ? "Welt" : name;
 }
 
 void set_world_dir(const std::filesystem::path& folder) { chosen_world() = folder.lexically_normal(); }

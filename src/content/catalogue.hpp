@@ -14,6 +14,10 @@ namespace content {
 // application root; a command-line option may point it elsewhere.
 std::filesystem::path world_dir();
 void set_world_dir(const std::filesystem::path& folder);
+// Another world than the one shipped with the game has a name of its own: the name of its folder, which stays the
+// same when a teacher copies the folder to other machines. Nothing for the shipped world, also when a command
+// line names its folder.
+std::optional<std::string> world_name();
 
 // Another world folder for as long as it lives; then the one chosen before, or the default again.
 class WorldDirScope {

@@ -7,7 +7,6 @@
 
 #include "const.hpp"
 #include "engine/keys.hpp"
-#include "engine/paths.hpp"
 #include "engine/text.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
@@ -90,6 +89,7 @@ void PlayerGrid::show(widgets::UIManager& manager, const std::vector<std::string
                              static_cast<float>(gd.scale(BUTTON_WIDTH)), static_cast<float>(gd.scale(BUTTON_HEIGHT))};
     auto button = widgets::make_standard_button(fitted_label(players_[i], font_size, label_room), rect, font_size);
     button->on_click = [this, name = players_[i]](const widgets::ClickEvent&) { on_choose_(name); };
+    button->set_spoken_name(players_[i]);  // the whole name, also where the button shows it shortened
     add(button);
   }
 
@@ -143,7 +143,7 @@ void PlayerGrid::remove_shown() {
 std::vector<std::string> list_players() {
   std::vector<std::string> players;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(engine::user_data_dir(std::string(APP_NAME)), ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(GameData::players_folder(), ec)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file(ec) || !name.ends_with(PLAYER_SUFFIX)) continue;
     // A file whose name the store would refuse (too long, say) cannot be played or deleted: not listed.

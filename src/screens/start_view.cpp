@@ -107,8 +107,11 @@ void StartView::create_ui() {
   manager.clear();
 
   manager.add(title_bar("Starte Funkelwerk"));
-  manager.add(bold_label("Gib deinen Namen ein:", 20, 600, 290, 30));
+  auto name_label = bold_label("Gib deinen Namen ein:", 20, 600, 290, 30);
+  name_label->names_a_field = true;
+  manager.add(std::move(name_label));
   input_text = std::make_shared<widgets::InputText>(design_rect(340, 600, 290, 30), gd.scale(FONT_SIZE_H2));
+  input_text->set_spoken_name("Dein Name");
   manager.add(std::make_shared<widgets::Border>(input_text, 1));
   // Between the name field and the line below it, so that a refusal is read where the name was typed.
   name_problem_ = problem_label("", 340, 580, 920, 20, FONT_SIZE, false);
@@ -239,9 +242,10 @@ void StartView::open_world() {
   // Built only now, so that the world view takes the chosen player's avatar and scale from the start.
   window().game_view = std::make_shared<GameView>(map_list);
   window().game_view->screens = world_screens();
-  window().game_view->setup();
   window().game_view->on_resize(window().width(), window().height());
   window().show_view(window().game_view);
+  // Placing the player on the start map shows the town's hint over the world, as every entering of a map does.
+  window().game_view->setup();
 }
 
 }  // namespace screens

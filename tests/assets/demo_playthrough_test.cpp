@@ -119,7 +119,8 @@ class DemoPlaythrough : public ::testing::Test {
 
 TEST_F(DemoPlaythrough, FromTheStartScreenToTheDiploma) {
   start_game_as(harness, "Mia");
-  ASSERT_TRUE(learner.in_world());
+  ASSERT_NE(harness.view_as<screens::HelpView>(), nullptr) << "the town's hint greets a new game";
+  learner.close_hint();
   shot("town");
 
   // The hidden key sequence opens the Simon game of room "00"; like every Simon game it gives nothing but fun

@@ -3,13 +3,19 @@
 // use every task kind, every markup tag and every kind of medium.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <regex>
+#include <string_view>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "demo_world.hpp"
+#include "engine/image_file.hpp"
 #include "formula/term.hpp"
 #include "harness/harness.hpp"
 #include "tasks/create_task.hpp"
@@ -175,6 +181,68 @@ TEST(DemoWorldContent, EveryMediumExistsInItsFormat) {
   }
 }
 
+// What school physics gives for each quantity a question draws or asks for, by its unit and, where the same
+// unit means very different things, by a word of the question. The first row that fits is used.
+struct Realistic {
+  std::string_view unit;
+  std::string_view context;  // a word of the question; "" for any
+  double low, high;
+};
+constexpr Realistic REALISTIC[] = {
+    {"mA", "LED", 1, 30},                // an LED's forward current
+    {"A", "LED", 0.001, 0.03},
+    {"V", "Steckdose", 230, 230},        // mains voltage in Germany
+    {"V", "Wasserkocher", 230, 230},
+    {"V", "Batterie", 1.2, 24},          // cells in series, as a learner's torch or toy holds them
+    {"V", "", 0.5, 24},                  // voltages a class works with outside the mains
+    {"A", "Steckdose", 0.01, 16},        // a household circuit's fuse is 16 A
+    {"A", "", 0.001, 16},
+    {"W", "Lampe", 1, 100},              // a bulb
+    {"W", "", 1, 3680},                  // what one socket gives: 230 V at 16 A
+    {"Ω", "", 1, 100000},
+    {"kWh", "", 0.01, 100},
+    {"Stunden", "", 0.1, 24},
+    {"Anzahl", "", 1, 20},               // parts a learner puts together
+};
+
+bool realistic(std::string_view unit, const std::string& statement, double value) {
+  for (const Realistic& row : REALISTIC) {
+    if (row.unit != unit || (!row.context.empty() && statement.find(row.context) == std::string::npos)) continue;
+    return value >= row.low && value <= row.high;
+  }
+  ADD_FAILURE() << "no realistic range for the unit \"" << unit << "\" in: " << statement;
+  return false;
+}
+
+// The unit the question asks for: "(in Ampere)" or "Wie viel Ampere" gives "A".
+std::string_view answer_unit(const std::string& statement) {
+  static const std::pair<std::string_view, std::string_view> UNITS[] = {
+      {"Ampere", "A"}, {"Volt", "V"}, {"Watt", "W"}, {"Ohm", "Ω"}, {"kWh", "kWh"}};
+  for (const auto& [word, unit] : UNITS) {
+    const std::string named(word);
+    if (statement.find("(in " + named + ")") != std::string::npos ||
+        statement.find("Wie viel " + named) != std::string::npos) {
+      return unit;
+    }
+  }
+  return "";
+}
+
+// The unit written after a drawn value: "<mA> mA" gives "mA"; a value without one ("<n> Batterien") is a count.
+std::string_view unit_after(const std::string& statement, const std::string& variable) {
+  static const std::string_view UNITS[] = {"mA", "A", "V", "W", "Ω", "kWh", "Stunden"};
+  const std::string mark = "<" + variable + "> ";
+  const auto at = statement.find(mark);
+  if (at == std::string::npos) return "Anzahl";
+  const std::string_view rest = std::string_view(statement).substr(at + mark.size());
+  for (const std::string_view unit : UNITS) {
+    if (rest.starts_with(unit) && (rest.size() == unit.size() || !std::isalpha(static_cast<unsigned char>(rest[unit.size()])))) {
+      return unit;
+    }
+  }
+  return "Anzahl";
+}
+
 TEST(DemoWorldContent, QuestionsCanBeAnsweredAndEveryDrawGivesASensibleNumber) {
   for (const auto& [name, task] : tasks()) {
     if (task["Art"] != "Frage") continue;
@@ -216,8 +284,10 @@ TEST(DemoWorldContent, QuestionsCanBeAnsweredAndEveryDrawGivesASensibleNumber) {
         const TermResult result = term.calc(richtig);
         ASSERT_TRUE(result.ok()) << richtig << ": " << result.error;
         const double value = *result.value;
-        EXPECT_GT(value, 0) << richtig;
-        EXPECT_LT(value, 1e6) << richtig;
+        EXPECT_TRUE(realistic(answer_unit(statement), statement, value)) << richtig << " = " << value;
+        for (const auto& [variable, drawn] : draw) {
+          EXPECT_TRUE(realistic(unit_after(statement, variable), statement, drawn)) << variable << " = " << drawn;
+        }
         // The right answer needs no more decimals than the task compares, so no rounding rule can turn a
         // correctly typed answer into a wrong one.
         EXPECT_NEAR(value * scale, std::round(value * scale), 1e-6) << richtig << " = " << value;
@@ -264,6 +334,49 @@ TEST(DemoWorldContent, GamesHaveTheirCardsQuestionsAndWords) {
       }
       for (int round = 0; round < 200; ++round) ASSERT_TRUE(words_fit(words, raster, rng)) << "the words do not fit";
     }
+  }
+}
+
+// A card picture's file is square, but the games draw it on a card of 4:3; the picture is painted so that on
+// the card it keeps its own proportions. The light face of every card starts as far from its left edge as from
+// its top edge once drawn on the card: a picture painted square would show a thinner rim above and below.
+struct CardSize {
+  double file_cut;  // the square of the file that the card shows
+  double width, height;
+};
+constexpr CardSize MEMORY_CARD{400, 190, 140}, MEMORY_BACK{200, 190, 140}, PUZZLE_CARD{400, 264, 198};
+
+// Pixels from the edge of the picture to its light face, along the middle row (left) and column (top).
+std::pair<int, int> rim_widths(const fs::path& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(engine::image_file::load(file), SDL_FreeSurface);
+  if (!loaded) return {-1, -1};
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  const auto light = [&](int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    const double luma = 0.299 * ((argb >> 16) & 0xff) + 0.587 * ((argb >> 8) & 0xff) + 0.114 * (argb & 0xff);
+    return luma > 215;
+  };
+  int left = 0, top = 0;
+  while (left < picture->w / 2 && !light(left, picture->h / 2)) ++left;
+  while (top < picture->h / 2 && !light(picture->w / 2, top)) ++top;
+  return {left, top};
+}
+
+TEST(DemoWorldContent, EveryCardPictureIsDrawnInItsOwnProportions) {
+  std::set<std::pair<std::string, const CardSize*>> cards = {{"back.png", &MEMORY_BACK}};
+  for (const auto& [name, task] : tasks()) {
+    const std::string art = task["Art"];
+    if (art != "Memory" && art != "Puzzle") continue;
+    for (const auto& karte : task["Karten"]) cards.insert({karte["Bild"], art == "Memory" ? &MEMORY_CARD : &PUZZLE_CARD});
+  }
+  for (const auto& [bild, card] : cards) {
+    const auto [left, top] = rim_widths(RES / "images" / bild);
+    ASSERT_GT(left, 0) << bild;
+    const double drawn_left = left * card->width / card->file_cut;
+    const double drawn_top = top * card->height / card->file_cut;
+    EXPECT_NEAR(drawn_left, drawn_top, 1.0) << bild << " on a card of " << card->width << " x " << card->height;
   }
 }
 

@@ -172,28 +172,34 @@ TEST(DemoWorld, EveryArrivalIsFreeLeadsOutAndTogetherTheyReachEveryTrigger) {
 // door. While lining up with the door the avatar strays up to half a tile beside the line it walks, so a walk that
 // passes a tile next to the gate brushes the gate and opens its quiz once more: no shortest walk from beside a
 // gate to its door may pass next to the gate.
+// The demo's town and the template's town that authors start from.
 TEST(DemoWorld, TheWalkFromEachGateToItsDoorKeepsOffTheGate) {
-  const json& city = maps().at("city");
-  std::map<std::string, Cell> doors;
-  for (const auto& door : objects(city, "doors")) doors[property(door, "next_map")] = object_cell(door);
-  const std::set<Cell> triggers = trigger_cells(city);
-  for (const auto& gate_object : objects(city, "quiz")) {
-    const Cell gate = object_cell(gate_object);
-    const std::string room = "room_" + property(gate_object, "room").get<std::string>();
-    ASSERT_TRUE(doors.count(room)) << at("city", gate) << ": no door for the gate's " << room;
-    const Cell door = doors.at(room);
-    int ways = 0;
-    for (const Cell& start : neighbours(gate)) {
-      if (blocked(city, start) || triggers.count(start)) continue;
-      const std::set<Cell> walk = shortest_walks(city, start, door);
-      ways += walk.empty() ? 0 : 1;
-      for (const Cell& step : walk)
-        for (const Cell& next_to_step : neighbours(step))
-          EXPECT_TRUE(step == start || next_to_step != gate)
-              << "from " << at("city", start) << " to the door of " << room << " the walk passes "
-              << at("city", step) << ", next to the gate";
+  const std::pair<std::string, json> towns[] = {
+      {"city", maps().at("city")},
+      {"docs/vorlage city", read_json(fs::path(FUNKELWERK_SOURCE_ROOT) / "docs" / "vorlage" / "maps" / "city.json")},
+  };
+  for (const auto& [name, city] : towns) {
+    std::map<std::string, Cell> doors;
+    for (const auto& door : objects(city, "doors")) doors[property(door, "next_map")] = object_cell(door);
+    const std::set<Cell> triggers = trigger_cells(city);
+    for (const auto& gate_object : objects(city, "quiz")) {
+      const Cell gate = object_cell(gate_object);
+      const std::string room = "room_" + property(gate_object, "room").get<std::string>();
+      ASSERT_TRUE(doors.count(room)) << at(name, gate) << ": no door for the gate's " << room;
+      const Cell door = doors.at(room);
+      int ways = 0;
+      for (const Cell& start : neighbours(gate)) {
+        if (blocked(city, start) || triggers.count(start)) continue;
+        const std::set<Cell> walk = shortest_walks(city, start, door);
+        ways += walk.empty() ? 0 : 1;
+        for (const Cell& step : walk)
+          for (const Cell& next_to_step : neighbours(step))
+            EXPECT_TRUE(step == start || next_to_step != gate)
+                << "from " << at(name, start) << " to the door of " << room << " the walk passes "
+                << at(name, step) << ", next to the gate";
+      }
+      EXPECT_GT(ways, 0) << "no way from the gate at " << at(name, gate) << " to the door of " << room;
     }
-    EXPECT_GT(ways, 0) << "no way from the gate at " << at("city", gate) << " to the door of " << room;
   }
 }
 

@@ -84,6 +84,19 @@ TEST(AuthorsGuide, EveryJsonExampleIsThePartOfTheTemplateItNames) {
   EXPECT_EQ(kinds_shown, (std::set<std::string>{"Frage", "Memory", "Puzzle", "Simon", "Wortsuche"}));
 }
 
+// A learner who plays without a mouse, or who needs the screen read aloud, learns the keys from the manual: the
+// shipped world's and the template's that every author starts from.
+TEST(AuthorsGuide, EveryManualNamesTheKeysForPlayingWithoutAMouse) {
+  for (const fs::path& world : {ROOT / "res", TEMPLATE}) {
+    const json manual = read_json(world / "data" / "anleitung.json");
+    std::string text;
+    for (const json& paragraph : manual["Text"]) text += paragraph.get<std::string>() + '\n';
+    for (const char* key : {"<b>Tab</b>", "<b>Enter</b>", "<b>F2</b>", "<b>Umschalt + F2</b>", "<b>Esc</b>", "<b>F1</b>"}) {
+      EXPECT_NE(text.find(key), std::string::npos) << world << " does not name " << key;
+    }
+  }
+}
+
 TEST(AuthorsGuide, TheReadmeLinksToIt) {
   std::ifstream readme(ROOT / "README.md");
   std::stringstream text;

@@ -181,7 +181,10 @@ TEST_F(Pages, F1OnTheStartScreenOpensTheManualAndLoadingWaitsForIt) {
 
 class PagesInTheWorld : public Pages {
  protected:
-  void SetUp() override { start_game_as(harness, "Lena"); }
+  void SetUp() override {
+    start_game_as(harness, "Lena");
+    harness.tap(key::ESCAPE);  // the town's hint
+  }
   GameView& world() { return *harness.window().game_view; }
   void place(int column, int row) {
     std::tie(world().player_sprite->center_x, world().player_sprite->center_y) =
@@ -203,8 +206,33 @@ class PagesInTheWorld : public Pages {
   }
 };
 
-TEST_F(PagesInTheWorld, TheStartingMapsHintIsNotSeenWhenTheGameStarts) {
-  EXPECT_EQ(harness.view(), &world());
+// The town's hint greets every game: a new player, a loaded one (Lena again) and an author's preview.
+TEST_F(Pages, TheStartingMapsHintShowsWhenTheGameStarts) {
+  const auto current_title = [&] {
+    auto* page = harness.view_as<HelpView>();
+    return page ? page->titel : "(no page)";
+  };
+  start_game_as(harness, "Lena");
+  EXPECT_EQ(current_title(), "Die Stadt") << "a new player";
+  harness.tap(key::ESCAPE);
+  ASSERT_NE(harness.view_as<GameView>(), nullptr);
+
+  harness.tap(key::M);
+  ASSERT_TRUE(harness.click_label("Neues Spiel"));
+  start_game_as(harness, "Lena");
+  EXPECT_EQ(current_title(), "Die Stadt") << "a loaded player";
+  harness.tap(key::ESCAPE);
+  EXPECT_NE(harness.view_as<GameView>(), nullptr);
+}
+
+TEST(PagesInThePreview, TheStartingMapsHintShowsWhenThePreviewStarts) {
+  Harness harness{pages_root()};
+  harness.window().start_view->start_preview_when_loaded();
+  finish_loading(harness);
+  harness.frames(1);
+  const auto* page = harness.view_as<HelpView>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->titel, "Die Stadt");
 }
 
 TEST_F(PagesInTheWorld, F1ShowsTheManualOverTheWorld) {
