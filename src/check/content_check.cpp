@@ -60,7 +60,11 @@ class DataFileChecker {
       return;
     }
     if (kind == FileKind::book) {
-      content::has_task_list(source->json, file);
+      if (content::has_task_list(source->json, file) && content::array(source->json, "Aufgaben").empty()) {
+        report_at(*source, {"Aufgaben"}, Severity::error, "Aufgaben",
+                  "die Liste ist leer; das Buch zeigt nur seine Theorie und meldet nie, dass es gelöst ist",
+                  "Gib dem Buch mindestens eine Aufgabe");
+      }
       check_keys(*source, {}, source->json, book_keys(), "in einer Buchdatei");
       check_media(files_, *source);
       check_tasks(files_, *source, TaskHost::book, index_);

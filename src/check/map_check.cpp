@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "check/key_rules.hpp"
+#include "check/loaded_map.hpp"
+#include "check/map_walk.hpp"
 #include "content/fault.hpp"
 #include "engine/properties.hpp"
 #include "world/game_map.hpp"
@@ -22,23 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string_view> TRIGGER_LAYERS = {"doors", "quiz", "views"};
-
-struct LoadedMap {
-  std::string name;
-  JsonSource source;
-  world::GameMap map;
-  // For each trigger layer, where each of its sprites stands in the file, in the layer's order.
-  std::map<std::string, std::vector<Pointer>, std::less<>> object_places;
-};
-using LoadedMaps = std::map<std::string, LoadedMap, std::less<>>;
-
 std::string map_name_of(const std::string& file_name) {
   return file_name.substr(0, file_name.size() - content::MAP_SUFFIX.size());
-}
-
-std::string position_text(TilePosition tile) {
-  return "(" + std::to_string(tile.column) + ", " + std::to_string(tile.row) + ")";
 }
 
 // The objects of the trigger layers that become sprites, as the loader reads them: group layers flattened,
@@ -65,38 +52,6 @@ void collect_object_places(const Json& layers, const Pointer& at, LoadedMap& loa
   }
 }
 
-// The line of a property of an object: its own entry if the object sets it, else the object.
-const Json* object_at(const Json& json, const Pointer& at) {
-  const Json* node = &json;
-  for (const std::string& step : at) {
-    if (node->is_array()) {
-      node = &(*node)[std::stoul(step)];
-    } else {
-      node = &(*node)[step];
-    }
-  }
-  return node;
-}
-
-Pointer property_place(const LoadedMap& loaded, const Pointer& object, std::string_view property) {
-  const Json& properties = content::array(*object_at(loaded.source.json, object), "properties");
-  for (std::size_t i = 0; i < properties.size(); ++i) {
-    if (content::text(properties[i], "name") == property) return object / "properties" / i;
-  }
-  return object;
-}
-
-bool blocks(const world::GameMap& map, TilePosition tile) {
-  const auto [x, y] = map.tile_centre(tile);
-  for (const auto& [name, layer] : map.map_layers) {
-    if (name.find("blocking") == std::string::npos || !layer) continue;
-    for (const engine::SpritePtr& wall : *layer) {
-      if (wall->hit_box().contains(x, y)) return true;
-    }
-  }
-  return false;
-}
-
 // A place the player is put on: inside the map and free of walls. Returns what is wrong with it, or "".
 std::string place_fault(const LoadedMap& target, TilePosition tile) {
   const auto [width, height] = target.map.map_size;
@@ -105,7 +60,7 @@ std::string place_fault(const LoadedMap& target, TilePosition tile) {
     return place + "das liegt außerhalb, sie hat " + std::to_string(width) + " x " + std::to_string(height) +
            " Felder, gezählt ab 0";
   }
-  if (blocks(target.map, tile)) return place + "dort ist eine Wand, und die Figur steckt fest";
+  if (wall_at(target.map, tile)) return place + "dort ist eine Wand, und die Figur steckt fest";
   return {};
 }
 
@@ -115,23 +70,12 @@ class MapChecker {
       : content_(content), maps_(maps), index_(index) {}
 
   void check(const LoadedMap& loaded) {
-    for_each_trigger(loaded, "doors",
-                     [&](const engine::Sprite& door, const Pointer& at) { check_door(loaded, door, at); });
-    for_each_trigger(loaded, "quiz",
-                     [&](const engine::Sprite& gate, const Pointer& at) { check_gate(loaded, gate, at); });
-    for_each_trigger(loaded, "views",
-                     [&](const engine::Sprite& tile, const Pointer& at) { check_view(loaded, tile, at); });
+    for_each_trigger(loaded, "doors", [&](const Trigger& door) { check_door(loaded, door.sprite, door.at); });
+    for_each_trigger(loaded, "quiz", [&](const Trigger& gate) { check_gate(loaded, gate.sprite, gate.at); });
+    for_each_trigger(loaded, "views", [&](const Trigger& tile) { check_view(loaded, tile.sprite, tile.at); });
   }
 
  private:
-  template <typename Check>
-  void for_each_trigger(const LoadedMap& loaded, const std::string& layer_name, Check check) {
-    const engine::SpriteList* layer = loaded.map.layer(layer_name);
-    const auto places = loaded.object_places.find(layer_name);
-    if (!layer || places == loaded.object_places.end()) return;
-    for (std::size_t i = 0; i < layer->size() && i < places->second.size(); ++i) check(*(*layer)[i], places->second[i]);
-  }
-
   void say(const LoadedMap& loaded, const Pointer& object, std::string_view property, Severity severity,
            std::string reason, std::string fix) {
     report_at(loaded.source, property_place(loaded, object, property), severity, std::string(property),
@@ -174,7 +118,30 @@ class MapChecker {
     if (!fault.empty()) {
       say(loaded, at, "start_x", Severity::error, "die Tür setzt die Figur auf das Feld " + fault,
           "Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte");
+      return;
     }
+    const TilePosition arrival{static_cast<int>(*start_x), static_cast<int>(*start_y)};
+    if (const auto back = door_on(target->second, arrival)) {
+      report_at(loaded.source, property_place(loaded, at, "start_x"), Severity::error, "",
+                object_place(loaded.map, "doors", door) + ": die Tür setzt die Figur auf das Feld " +
+                    position_text(arrival) + " der Karte \"" + target->second.name + "\", auf dem dort eine Tür" +
+                    (back->empty() ? std::string() : " nach \"" + *back + "\"") +
+                    " liegt; sie schickt die Figur sofort zurück, und niemand betritt die Karte",
+                "Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld neben der Tür der "
+                "Zielkarte");
+    }
+  }
+
+  // The door of `target` that the player would stand on at `tile` (its "next_map", "" when it names none).
+  static std::optional<std::string> door_on(const LoadedMap& target, TilePosition tile) {
+    std::optional<std::string> found;
+    for_each_trigger(target, "doors", [&](const Trigger& door) {
+      const std::vector<TilePosition> tiles = tiles_of(target.map, door.sprite);
+      if (!found && std::find(tiles.begin(), tiles.end(), tile) != tiles.end()) {
+        found = engine::get_string(door.sprite.properties, "next_map").value_or("");
+      }
+    });
+    return found;
   }
 
   std::string nearest_map(const std::string& name) const {
@@ -203,7 +170,8 @@ class MapChecker {
           "Schreibe eine Nummer von \"01\" bis \"09\", mit führender Null");
       return;
     }
-    index_.gate_rooms.insert(*room);
+    const int line = loaded.source.line_of(property_place(loaded, at, "room"));
+    index_.gate_rooms.emplace(*room, MapSpot{loaded.source.file, line, object_place(loaded.map, "quiz", gate)});
     const auto quiz = content_.quiz_tasks.find(*room);
     if (quiz == content_.quiz_tasks.end() || quiz->second == 0) {
       say(loaded, at, "room", Severity::error,
@@ -356,6 +324,7 @@ MapIndex check_maps(const WorldFiles& files, const ContentIndex& content) {
   }
   MapChecker checker(content, maps, index);
   for (const auto& [name, loaded] : maps) checker.check(loaded);
+  check_walk(maps);
   return index;
 }
 

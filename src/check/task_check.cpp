@@ -103,6 +103,13 @@ void check_frage(const TaskSpot& task) {
     task.say(Severity::error, task.entry.contains("Richtig") ? task.at / "Richtig" : task.at, "Richtig",
              "die richtige Antwort fehlt; so ist keine Eingabe richtig", "Schreibe die erwartete Antwort");
   }
+  if (const long long places = content::integer(task.entry, "Nachkommastellen"); places < 0) {
+    task.say(Severity::error, task.at / "Nachkommastellen", "Nachkommastellen",
+             std::to_string(places) +
+                 " Stellen gibt es nicht; eine negative Zahl rundet vor dem Komma (-1 auf Zehner) und nimmt so "
+                 "auch falsche Antworten als richtig",
+             "Schreibe 0 für ganze Zahlen oder die Zahl der Stellen nach dem Komma, z. B. 2");
+  }
   check_variables_and_formula(task.source, task.at, task.entry, type == "Zahl");
 }
 
@@ -195,6 +202,12 @@ void check_wortsuche(const TaskSpot& task) {
     const int length = letter_count(word);
     if (length == 0) {
       task.say(Severity::error, at, "Worte", "Wort " + std::to_string(i + 1) + " ist leer", "Lösche es");
+    } else if (length == 1) {
+      task.say(Severity::error, at, "Worte",
+               "\"" + word +
+                   "\" hat nur einen Buchstaben; es zählt allein auf dem einen Feld, auf das das Spiel es legt, jedes "
+                   "gleiche Zeichen im Raster daneben gilt als Fehlklick",
+               "Gib nur Wörter mit mindestens 2 Buchstaben an");
     } else if (length >= MAX_RASTER) {
       task.say(Severity::error, at, "Worte",
                "\"" + word + "\" hat " + std::to_string(length) + " Buchstaben und passt in kein Raster (höchstens " +

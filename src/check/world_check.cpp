@@ -1,6 +1,8 @@
 #include "check/world_check.hpp"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "check/content_check.hpp"
 #include "check/map_check.hpp"
@@ -57,6 +59,40 @@ void check_book_numbering(const ContentIndex& content) {
         break;
       }
       ++expected;
+    }
+  }
+}
+
+// Houses open in order: a gate lets the player in only when the house before it is solved, and a house without
+// a book has nothing in the player record that could ever be solved.
+void check_house_numbering(const ContentIndex& content, const MapIndex& maps) {
+  std::set<int> houses;  // every house number some file of the world names
+  const auto note = [&](const std::string& room) {
+    if (const auto number = content::tracked_number(room)) houses.insert(*number);
+  };
+  for (const auto& [room, books] : content.books) note(room);
+  for (const auto& [room, tasks] : content.quiz_tasks) note(room);
+  for (const auto& [room, gate] : maps.gate_rooms) note(room);
+  for (const std::string& map : maps.maps) note(content::room_of_map(map).value_or(""));
+  for (const int number : houses) {
+    const std::string before = content::two_digits(number - 1);
+    if (number == content::FIRST_NUMBER || content.books.contains(before)) continue;
+    const std::string house = content::two_digits(number);
+    const std::string reason = "Haus " + house + " öffnet sich erst, wenn Haus " + before + " gelöst ist, aber Haus " +
+                               before + (houses.contains(number - 1) ? " hat kein Buch" : " gibt es nicht") +
+                               "; sein Tor meldet immer \"Haus " + std::to_string(number - 1) +
+                               " ist noch nicht gelöst!\"";
+    const std::string fix = "Nummeriere die Häuser ohne Lücke ab 01 und gib jedem mindestens ein Buch (" +
+                            content::relative_name(Folder::data, content::book_file(before, "01")) + ")";
+    if (const auto gate = maps.gate_rooms.find(house); gate != maps.gate_rooms.end()) {
+      report_file(gate->second.file, gate->second.place + ": " + reason, fix, Severity::error, gate->second.line);
+    } else if (maps.maps.contains(content::room_map(house))) {
+      report_file(content::relative_name(Folder::maps, content::map_file(content::room_map(house))), reason, fix);
+    } else if (content.quiz_tasks.contains(house)) {
+      report_file(content::relative_name(Folder::data, content::quiz_file(house)), reason, fix);
+    } else {
+      report_file(content::relative_name(Folder::data, content::book_file(house, *content.books.at(house).begin())),
+                  reason, fix);
     }
   }
 }
@@ -118,6 +154,7 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
   const ContentIndex content = check_data_files(files);
   const MapIndex maps = check_maps(files, content);
   check_required_files(files, content);
+  check_house_numbering(content, maps);
   check_book_numbering(content);
   check_reachable(content, maps);
 

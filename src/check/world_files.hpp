@@ -37,10 +37,17 @@ struct ContentIndex {
   bool uses_simon = false;   // then the Simon sounds are needed
 };
 
+// An object of a map as a fault names it: the file, the line and where Tiled shows it.
+struct MapSpot {
+  std::string file;
+  int line = 0;
+  std::string place;  // "Ebene "quiz", Spalte 5, Zeile 3"
+};
+
 // What the maps hold that the world as a whole is checked against.
 struct MapIndex {
   std::set<std::string> maps;
-  std::set<std::string> gate_rooms;                          // rooms whose quiz a gate opens
+  std::map<std::string, MapSpot> gate_rooms;                 // rooms whose quiz a gate opens, and a gate of each
   std::set<std::pair<std::string, std::string>> book_tiles;  // room, book
   std::set<std::string> door_targets;                        // maps some door leads to
 };

@@ -5,6 +5,7 @@
 
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
+#include "content/text_encoding.hpp"
 
 namespace content {
 
@@ -101,6 +102,17 @@ std::optional<nlohmann::ordered_json> read_json_object(const fs::path& file) {
 }
 
 std::optional<nlohmann::ordered_json> parse_json_text(const std::string& text, const std::string& shown_file) {
+  // An editor that saved the file in another encoding would otherwise read as a syntax error at the first umlaut.
+  if (const auto encoding = find_encoding_fault(text)) {
+    const TextPosition at = position_of(text, encoding->offset);
+    report({.file = shown_file,
+            .line = at.line,
+            .column = at.column,
+            .reason = "die Datei ist nicht als UTF-8 gespeichert, vermutlich " + encoding->encoding +
+                      (encoding->character.empty() ? std::string() : " (hier steht \"" + encoding->character + "\")"),
+            .fix = "Speichere sie als UTF-8, im Editor unter \"Speichern unter\" mit der Kodierung UTF-8"});
+    return std::nullopt;
+  }
   try {
     return nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {

@@ -99,6 +99,22 @@ Edit rename(std::string from, std::string to) {
   return [=](const fs::path& world) { fs::rename(world / from, world / to); };
 }
 
+Edit copy(std::string from, std::string to) {
+  return [=](const fs::path& world) { fs::copy_file(world / from, world / to); };
+}
+
+// Puts wall tiles into the layer "blocking" of a map, at column and row as Tiled counts them.
+Edit walls(std::string map, std::vector<std::pair<int, int>> tiles) {
+  return [=](const fs::path& world) {
+    Json json = Json::parse(read_text(world / map));
+    for (Json& layer : json["layers"]) {
+      if (layer["name"] != "blocking") continue;
+      for (const auto [column, row] : tiles) layer["data"][row * layer["width"].get<int>() + column] = 2;
+    }
+    write_text(world / map, json.dump(2) + "\n");
+  };
+}
+
 Edit both(Edit first, Edit second) {
   return [=](const fs::path& world) {
     first(world);
@@ -143,6 +159,22 @@ TEST(WorldCheckClean, TemplateWorldHasNoFault) {
   const CheckResult result = run(TEMPLATE);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.lines, std::vector<std::string>{TEMPLATE.string() + ": 0 Fehler, 0 Warnungen"});
+}
+
+// Editors on Windows save UTF-8 with a byte order mark and CR LF line ends; the world reads as it is.
+TEST(WorldCheckClean, ByteOrderMarkAndWindowsLineEndsAreRead) {
+  const fs::path world = fs::temp_directory_path() / ("funkelwerk_check_" + std::to_string(::getpid()) + "_bom_crlf");
+  fs::remove_all(world);
+  fs::copy(FIXTURE, world, fs::copy_options::recursive);
+  for (const std::string& name : data_files(world)) {
+    std::string text;
+    for (const char c : read_text(world / "data" / name)) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    write_text(world / "data" / name, "\xEF\xBB\xBF" + text);
+  }
+  const CheckResult result = run(world);
+  fs::remove_all(world);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.lines, std::vector<std::string>{world.string() + ": 0 Fehler, 0 Warnungen"});
 }
 
 TEST(WorldCheckClean, MissingFolderIsAnError) {
@@ -197,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
     BrokenWorld{"trailing_comma", replace("data/anleitung.json", "Pfeiltasten.\"", "Pfeiltasten.\","),
         "data/anleitung.json:5: Fehler: Spalte 3, ungültiges JSON: unerwartetes ]. Nach dem letzten Eintrag vor ] "
         "steht kein Komma; lösche das Komma davor oder ergänze den fehlenden Wert.", 1},
+    BrokenWorld{"not_utf8", replace(BOOK, "\"Erklärung\",", "\"Erkl\xE4rung\","),
+        "data/book_01_01.json:10: Fehler: Spalte 21, die Datei ist nicht als UTF-8 gespeichert, vermutlich "
+        "Windows-1252 (hier steht \"ä\"). Speichere sie als UTF-8, im Editor unter \"Speichern unter\" mit der "
+        "Kodierung UTF-8.", 1},
     BrokenWorld{"unknown_key", replace(BOOK, "\"Antworten\": {", "\"Antwort\": {"),
         "data/book_01_01.json:35: Fehler: Aufgabe 1, \"Antwort\": unbekannter Schlüssel in einer Aufgabe der Art "
         "\"Frage\"; das Spiel liest ihn nicht. Meinst du \"Antworten\"? (erlaubt sind \"Art\", \"Aufgabe\", \"Tipp\", "
@@ -258,6 +294,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
     BrokenWorld{"word_longer_than_any_grid", set_json(BOOK, "/Aufgaben/2/Worte/0", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"),
         "data/book_01_01.json:70: Fehler: Aufgabe 3, \"Worte\": \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\" hat 30 Buchstaben "
         "und passt in kein Raster (höchstens 29). Kürze das Wort.", 1},
+    BrokenWorld{"one_letter_word", set_json(BOOK, "/Aufgaben/2/Worte/0", "A"),
+        "data/book_01_01.json:70: Fehler: Aufgabe 3, \"Worte\": \"A\" hat nur einen Buchstaben; es zählt allein auf "
+        "dem einen Feld, auf das das Spiel es legt, jedes gleiche Zeichen im Raster daneben gilt als Fehlklick. Gib "
+        "nur Wörter mit mindestens 2 Buchstaben an.", 1},
+    BrokenWorld{"negative_decimal_places", replace(BOOK, "\"Nachkommastellen\": 1", "\"Nachkommastellen\": -1"),
+        "data/book_01_01.json:61: Fehler: Aufgabe 2, \"Nachkommastellen\": -1 Stellen gibt es nicht; eine negative "
+        "Zahl rundet vor dem Komma (-1 auf Zehner) und nimmt so auch falsche Antworten als richtig. Schreibe 0 für "
+        "ganze Zahlen oder die Zahl der Stellen nach dem Komma, z. B. 2.", 1},
+    BrokenWorld{"book_without_tasks", set_json("data/book_01_02.json", "/Aufgaben", Json::array()),
+        "data/book_01_02.json:3: Fehler: \"Aufgaben\": die Liste ist leer; das Buch zeigt nur seine Theorie und meldet "
+        "nie, dass es gelöst ist. Gib dem Buch mindestens eine Aufgabe.", 1},
     BrokenWorld{"puzzle_not_last", set_json(BOOK, "/Aufgaben/-",
                                             Json{{"Art", "Frage"}, {"Typ", "Text"}, {"Richtig", "Ohm"}}),
         "data/book_01_01.json:148: Warnung: Aufgabe 5, \"Art\": nach einem Puzzle geht es zurück in die Welt; die "
@@ -275,6 +322,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
     BrokenWorld{"gap_in_books", rename("data/book_01_02.json", "data/book_01_03.json"),
         "data/book_01_03.json: Fehler: vor diesem Buch fehlt data/book_01_02.json; ein Buch öffnet sich erst, wenn "
         "das vorige gelöst ist. Nummeriere die Bücher eines Hauses ohne Lücke ab 01.", 1},
+    BrokenWorld{"gap_in_house_maps", copy("maps/room_01.json", "maps/room_03.json"),
+        "maps/room_03.json: Fehler: Haus 03 öffnet sich erst, wenn Haus 02 gelöst ist, aber Haus 02 gibt es nicht; "
+        "sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere die Häuser ohne Lücke ab 01 und gib "
+        "jedem mindestens ein Buch (data/book_02_01.json).", 1},
+    BrokenWorld{"gap_in_house_gates",
+        set_json("maps/city.json", "/layers/3/objects/-", Json::parse(R"({"gid": 1, "id": 9, "x": 224, "y": 160,
+            "width": 32, "height": 32, "properties": [{"name": "room", "type": "string", "value": "03"}]})")),
+        "maps/city.json:283: Fehler: Ebene \"quiz\", Spalte 7, Zeile 4: Haus 03 öffnet sich erst, wenn Haus 02 "
+        "gelöst ist, aber Haus 02 gibt es nicht; sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere "
+        "die Häuser ohne Lücke ab 01 und gib jedem mindestens ein Buch (data/book_02_01.json).", 1},
     BrokenWorld{"book_tile_without_book", set_json("maps/room_01.json", "/layers/3/objects/0/properties/1/value", "05"),
         "maps/room_01.json:273: Fehler: \"book\": das Buchfeld öffnet \"data/book_01_05.json\", das es nicht gibt. "
         "Lege die Buchdatei an oder berichtige \"room\" und \"book\".", 1},
@@ -295,6 +352,27 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "maps/city.json:236: Fehler: \"start_x\": die Tür setzt die Figur auf das Feld (2, 0) der Karte \"room_01\"; "
         "dort ist eine Wand, und die Figur steckt fest. Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein "
         "freies Feld der Zielkarte.", 1},
+    BrokenWorld{"door_onto_a_door",
+        both(set_json("maps/city.json", "/layers/2/objects/0/properties/1/value", 1),
+             set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 6)),
+        "maps/city.json:236: Fehler: Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf das Feld (1, 6) "
+        "der Karte \"room_01\", auf dem dort eine Tür nach \"city\" liegt; sie schickt die Figur sofort zurück, und "
+        "niemand betritt die Karte. Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld neben "
+        "der Tür der Zielkarte.", 1},
+    BrokenWorld{"book_tile_under_a_wall", walls("maps/room_01.json", {{4, 3}}),
+        "maps/room_01.json:259: Fehler: Ebene \"views\", Spalte 4, Zeile 3: das Buchfeld von Buch 01 in Haus 01 "
+        "liegt unter einer Wand der Ebene \"blocking\"; die Figur erreicht es nie. Lege es auf ein freies Feld oder "
+        "nimm die Kachel darüber aus der Ebene \"blocking\".", 1},
+    BrokenWorld{"gate_under_a_wall", walls("maps/city.json", {{5, 4}}),
+        "maps/city.json:259: Fehler: Ebene \"quiz\", Spalte 5, Zeile 4: das Tor von Haus 01 liegt unter einer Wand "
+        "der Ebene \"blocking\"; die Figur erreicht es nie. Lege es auf ein freies Feld oder nimm die Kachel darüber "
+        "aus der Ebene \"blocking\".", 1},
+    BrokenWorld{"help_tile_walled_off",
+        walls("maps/room_01.json", {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}}),
+        "maps/room_01.json:311: Fehler: Ebene \"views\", Spalte 8, Zeile 6: das Hilfefeld von Buch 02 in Haus 01 ist "
+        "nicht zu erreichen: von dort, wo die Figur die Karte betritt (Spalte 2, Zeile 5), führt kein Weg hin; Wände "
+        "oder Tore, Türen und Buchfelder, die die Figur zurücksetzen, versperren ihn. Öffne einen Weg durch die Wände "
+        "oder lege das Feld an einen erreichbaren Weg.", 1},
     BrokenWorld{"room_map_not_numbered_for_keys",
         both(rename("maps/room_01.json", "maps/room_1.json"), replace("maps/city.json", "\"room_01\"", "\"room_1\"")),
         "maps/room_1.json: Fehler: die Tür in dieses Haus braucht den Schlüssel \"1\", den kein Quiz vergibt, denn "

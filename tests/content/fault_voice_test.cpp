@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/catalogue.hpp"
@@ -52,6 +53,37 @@ TEST_F(FaultVoice, TheJsonReaderNamesLineAndColumnOfASyntaxError) {
   EXPECT_EQ(content::format(fault),
             "data/book_01_01.json:3: Fehler: Spalte 21, ungültiges JSON: unerwartetes ]. Nach dem letzten Eintrag vor ] "
             "steht kein Komma; lösche das Komma davor oder ergänze den fehlenden Wert.");
+}
+
+// A file an editor saved in another encoding is named as such, at its first byte that is not UTF-8, rather than as
+// a syntax fault at its first umlaut; UTF-8 with a byte order mark and Windows line ends reads as it is.
+TEST_F(FaultVoice, TheJsonReaderNamesTheEncodingOfAFileNotSavedAsUtf8) {
+  const std::string fix = ". Speichere sie als UTF-8, im Editor unter \"Speichern unter\" mit der Kodierung UTF-8.";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\n  \"Titel\": \"Gr\xF6\xDF" "e\"\n}\n",
+       "data/book_01_01.json:2: Fehler: Spalte 15, die Datei ist nicht als UTF-8 gespeichert, vermutlich Windows-1252 "
+       "(hier steht \"ö\")" + fix},
+      {"{\n  \"Titel\": \"\x84Strom\x93\"\n}\n",
+       "data/book_01_01.json:2: Fehler: Spalte 13, die Datei ist nicht als UTF-8 gespeichert, vermutlich Windows-1252 "
+       "(hier steht \"„\")" + fix},
+      {"{\n  \"Titel\": \"Gr\xC3\"\n}\n",  // a sequence cut short
+       "data/book_01_01.json:2: Fehler: Spalte 15, die Datei ist nicht als UTF-8 gespeichert, vermutlich Windows-1252 "
+       "(hier steht \"Ã\")" + fix},
+      {std::string("\xFF\xFE{\0}\0", 6),
+       "data/book_01_01.json:1: Fehler: Spalte 1, die Datei ist nicht als UTF-8 gespeichert, vermutlich UTF-16" + fix},
+  };
+  for (const auto& [text, line] : cases) {
+    write("data/book_01_01.json", text);
+    const FaultCollector faults;
+    EXPECT_FALSE(content::read_data_file(content::book_file("01", "01")));
+    EXPECT_EQ(content::format(only(faults)), line);
+  }
+  write("data/book_01_01.json", "\xEF\xBB\xBF{\r\n  \"Titel\": \"Größe\",\r\n  \"Aufgaben\": []\r\n}\r\n");
+  const FaultCollector faults;
+  const auto book = content::read_data_file(content::book_file("01", "01"));
+  ASSERT_TRUE(book);
+  EXPECT_EQ(content::text(*book, "Titel"), "Größe");
+  EXPECT_TRUE(faults.faults().empty());
 }
 
 TEST_F(FaultVoice, TaskFaultsNameTheFileTheTaskCountedFromOneAndTheKey) {

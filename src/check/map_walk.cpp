@@ -1,0 +1,218 @@
+#include "check/map_walk.hpp"
+
+#include <algorithm>
+#include <deque>
+
+#include "const.hpp"
+#include "content/catalogue.hpp"
+#include "engine/properties.hpp"
+
+using content::Severity;
+using world::TilePosition;
+
+namespace check {
+
+namespace {
+
+constexpr TilePosition STEPS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+std::string place_words(TilePosition tile) {
+  return "Spalte " + std::to_string(tile.column) + ", Zeile " + std::to_string(tile.row);
+}
+
+// What a trigger is, for the author: "die Tür nach "room_01"", "das Buchfeld von Buch 02 in Haus 01".
+std::string trigger_words(const Trigger& trigger) {
+  const engine::Properties& properties = trigger.sprite.properties;
+  if (trigger.layer == "doors") {
+    const auto next_map = engine::get_string(properties, "next_map");
+    return next_map ? "die Tür nach \"" + *next_map + "\"" : "die Tür";
+  }
+  const auto room = engine::get_string(properties, "room");
+  if (trigger.layer == "quiz") return room ? "das Tor von Haus " + *room : "das Tor";
+  const auto book = engine::get_string(properties, "book");
+  const std::string kind = engine::has_property(properties, "help") ? "das Hilfefeld" : "das Buchfeld";
+  return room && book ? kind + " von Buch " + *book + " in Haus " + *room : kind;
+}
+
+// Where a door puts the player, when it is a door the game goes through.
+struct Arrival {
+  const LoadedMap* map;
+  TilePosition tile;
+};
+
+class Walk {
+ public:
+  explicit Walk(const LoadedMaps& maps) : maps_(maps) {
+    for (const auto& [name, loaded] : maps) {
+      MapState& state = states_[name];
+      const auto [width, height] = loaded.map.map_size;
+      state.visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
+      state.on_tile.resize(state.visited.size());
+      for (const std::string_view layer : TRIGGER_LAYERS) {
+        for_each_trigger(loaded, layer, [&](const Trigger& trigger) {
+          for (const TilePosition tile : tiles_of(loaded.map, trigger.sprite)) {
+            if (inside(loaded.map, tile)) state.on_tile[index(loaded, tile)].push_back(state.triggers.size());
+          }
+          state.triggers.push_back(trigger);
+        });
+      }
+      state.reached.assign(state.triggers.size(), false);
+    }
+  }
+
+  void run() {
+    const auto town = maps_.find(content::START_MAP);
+    if (town == maps_.end()) return;
+    const auto [width, height] = town->second.map.map_size;
+    // A start outside a small map puts the player on its nearest edge, as the game keeps the player inside.
+    const TilePosition start{std::clamp(STARTING_X, 0, width - 1), std::clamp(STARTING_Y, 0, height - 1)};
+    if (const auto wall = wall_at(town->second.map, start)) {
+      report_file(town->second.source.file,
+                  place_words(start) + ": hier beginnt die Figur, aber dort liegt eine Wand der Ebene \"" + *wall +
+                      "\"; sie kann sich nicht bewegen",
+                  "Lass dieses Feld der Stadt frei");
+      return;
+    }
+    enter(town->second, start);
+    while (!queue_.empty()) {
+      const auto [map, tile] = queue_.front();
+      queue_.pop_front();
+      for (const TilePosition step : STEPS) step_onto(*map, {tile.column + step.column, tile.row + step.row});
+    }
+  }
+
+  void report() const {
+    for (const auto& [name, loaded] : maps_) {
+      const MapState& state = states_.at(name);
+      if (!state.first_arrival) continue;  // the doors leading here say why nobody comes
+      for (std::size_t i = 0; i < state.triggers.size(); ++i) {
+        if (!state.reached[i]) report_unreached(loaded, state.triggers[i], *state.first_arrival);
+      }
+    }
+  }
+
+ private:
+  struct MapState {
+    std::vector<Trigger> triggers;
+    std::vector<std::vector<std::size_t>> on_tile;  // by tile: the triggers covering it
+    std::vector<bool> visited;
+    std::vector<bool> reached;
+    std::optional<TilePosition> first_arrival;
+  };
+
+  static std::size_t index(const LoadedMap& loaded, TilePosition tile) {
+    return static_cast<std::size_t>(tile.row) * static_cast<std::size_t>(loaded.map.map_size.first) +
+           static_cast<std::size_t>(tile.column);
+  }
+
+  // The player is put on a tile: at the start, by a door or by a labyrinth.
+  void enter(const LoadedMap& loaded, TilePosition tile) {
+    if (!inside(loaded.map, tile) || wall_at(loaded.map, tile)) return;
+    MapState& state = states_.at(loaded.name);
+    if (!state.first_arrival) state.first_arrival = tile;
+    visit(loaded, state, tile);
+  }
+
+  void visit(const LoadedMap& loaded, MapState& state, TilePosition tile) {
+    const std::size_t at = index(loaded, tile);
+    if (state.visited[at]) return;
+    state.visited[at] = true;
+    queue_.push_back({&loaded, tile});
+  }
+
+  void step_onto(const LoadedMap& loaded, TilePosition tile) {
+    if (!inside(loaded.map, tile) || wall_at(loaded.map, tile)) return;
+    MapState& state = states_.at(loaded.name);
+    const std::vector<std::size_t>& triggers = state.on_tile[index(loaded, tile)];
+    if (triggers.empty()) {
+      visit(loaded, state, tile);
+      return;
+    }
+    for (const std::size_t i : triggers) {
+      if (state.reached[i]) continue;
+      state.reached[i] = true;
+      take(loaded, state.triggers[i]);
+    }
+  }
+
+  // Follows where a trigger sends the player: a door to its target map, a labyrinth to both of its outcomes.
+  void take(const LoadedMap& loaded, const Trigger& trigger) {
+    const engine::Properties& properties = trigger.sprite.properties;
+    if (trigger.layer == "doors") {
+      if (const auto arrival = arrival_of(properties)) enter(*arrival->map, arrival->tile);
+      return;
+    }
+    const auto correct = outcome(properties, "correct");
+    const auto wrong = outcome(properties, "wrong");
+    if (!correct || !wrong) return;  // then the tile is a plain book
+    enter(loaded, *correct);
+    enter(loaded, *wrong);
+  }
+
+  static std::optional<TilePosition> outcome(const engine::Properties& tile, const std::string& name) {
+    const auto text = engine::get_string(tile, name);
+    return text ? world::parse_tile_position(*text) : std::nullopt;
+  }
+
+  // A door that lands the player on a door of its target map sends the player straight back: no arrival.
+  std::optional<Arrival> arrival_of(const engine::Properties& door) const {
+    const auto next_map = engine::get_string(door, "next_map");
+    const auto column = engine::get_int(door, "start_x");
+    const auto row = engine::get_int(door, "start_y");
+    if (!next_map || !column || !row) return std::nullopt;
+    const auto target = maps_.find(*next_map);
+    if (target == maps_.end()) return std::nullopt;
+    const auto room = content::room_of_map(*next_map);
+    if (*next_map != content::START_MAP && (!room || !content::tracked_number(*room))) return std::nullopt;
+    const TilePosition tile{static_cast<int>(*column), static_cast<int>(*row)};
+    if (!inside(target->second.map, tile)) return std::nullopt;
+    const MapState& state = states_.at(target->first);
+    for (const std::size_t i : state.on_tile[index(target->second, tile)]) {
+      if (state.triggers[i].layer == "doors") return std::nullopt;
+    }
+    return Arrival{&target->second, tile};
+  }
+
+  static void report_unreached(const LoadedMap& loaded, const Trigger& trigger, TilePosition arrival) {
+    const std::string what = object_place(loaded.map, trigger.layer, trigger.sprite) + ": " + trigger_words(trigger);
+    const std::vector<TilePosition> tiles = tiles_of(loaded.map, trigger.sprite);
+    std::optional<std::string> wall;
+    bool on_map = false;
+    bool all_walls = true;
+    for (const TilePosition tile : tiles) {
+      if (!inside(loaded.map, tile)) continue;
+      on_map = true;
+      const auto blocking = wall_at(loaded.map, tile);
+      if (!blocking) all_walls = false;
+      if (!wall) wall = blocking;
+    }
+    if (!on_map) {
+      report_at(loaded.source, trigger.at, Severity::error, "",
+                what + " liegt außerhalb der Karte; die Figur erreicht es nie", "Lege es auf ein Feld der Karte");
+    } else if (all_walls) {
+      report_at(loaded.source, trigger.at, Severity::error, "",
+                what + " liegt unter einer Wand der Ebene \"" + *wall + "\"; die Figur erreicht es nie",
+                "Lege es auf ein freies Feld oder nimm die Kachel darüber aus der Ebene \"" + *wall + "\"");
+    } else {
+      report_at(loaded.source, trigger.at, Severity::error, "",
+                what + " ist nicht zu erreichen: von dort, wo die Figur die Karte betritt (" + place_words(arrival) +
+                    "), führt kein Weg hin; Wände oder Tore, Türen und Buchfelder, die die Figur zurücksetzen, "
+                    "versperren ihn",
+                "Öffne einen Weg durch die Wände oder lege das Feld an einen erreichbaren Weg");
+    }
+  }
+
+  const LoadedMaps& maps_;
+  std::map<std::string, MapState, std::less<>> states_;
+  std::deque<Arrival> queue_;
+};
+
+}  // namespace
+
+void check_walk(const LoadedMaps& maps) {
+  Walk walk(maps);
+  walk.run();
+  walk.report();
+}
+
+}  // namespace check
