@@ -36,6 +36,9 @@ inline constexpr int MIN_SCALE = 50;
 inline constexpr int MAX_SCALE = 200;
 inline constexpr int MIN_VOLUME = 0;
 inline constexpr int MAX_VOLUME = 100;
+// The pace of reading aloud, in percent of the normal pace.
+inline constexpr int MIN_SPEECH_RATE = 50;
+inline constexpr int MAX_SPEECH_RATE = 200;
 
 // The hidden key sequence of the world view that opens the quiz of room "00": the decimal key codes of the
 // released keys F, U, N (102, 117, 110) written one after the other. Nine characters, no movement key in it.

@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +24,6 @@ namespace engine::speech {
 namespace {
 
 constexpr const char* VOICE = "de";
-// A little slower than the synthesiser's 175, for young listeners.
-constexpr int WORDS_PER_MINUTE = 150;
 // How much sound the synthesiser makes between two calls of the collector, which is also how soon it notices that
 // a reading was stopped.
 constexpr int BUFFER_MILLISECONDS = 100;
@@ -104,9 +103,11 @@ class Synthesiser {
     }
     if (sample_rate_ <= 0) return refuse(folder);
     library_->SetSynthCallback(collect);
-    library_->SetParameter(espeakRATE, WORDS_PER_MINUTE, 0);
     return true;
   }
+
+  // Only between readings: no synthesis may run meanwhile.
+  void set_pace(int words_per_minute) const { library_->SetParameter(espeakRATE, words_per_minute, 0); }
 
   int sample_rate() const { return sample_rate_; }
 
@@ -196,6 +197,7 @@ class Reading {
 Synthesiser synthesiser;
 std::unique_ptr<Reading> current;
 std::vector<std::string> last_pieces;
+int last_pace = NORMAL_WORDS_PER_MINUTE;
 std::optional<std::filesystem::path> chosen_folder;
 
 std::filesystem::path voice_folder() {
@@ -206,13 +208,20 @@ std::filesystem::path voice_folder() {
 
 }  // namespace
 
-Start read_aloud(std::string_view text, float volume) {
+int words_per_minute(int rate_percent) {
+  const long long pace = static_cast<long long>(NORMAL_WORDS_PER_MINUTE) * rate_percent / 100;
+  return static_cast<int>(std::clamp<long long>(pace, SLOWEST_WORDS_PER_MINUTE, FASTEST_WORDS_PER_MINUTE));
+}
+
+Start read_aloud(std::string_view text, float volume, int rate_percent) {
   stop();
   std::vector<std::string> pieces = speech_pieces(spoken_form(text));
   if (pieces.empty()) return Start::NothingToRead;
   if (!audio::has_output()) return Start::NoSoundOutput;
   if (!synthesiser.ready(voice_folder())) return Start::NoVoice;
   last_pieces = pieces;
+  last_pace = words_per_minute(rate_percent);
+  synthesiser.set_pace(last_pace);
   current = std::make_unique<Reading>(synthesiser, std::move(pieces), volume);
   return Start::Reading;
 }
@@ -226,6 +235,8 @@ void update() {
 }
 
 const std::vector<std::string>& handed_over() { return last_pieces; }
+
+int last_words_per_minute() { return last_pace; }
 
 void set_voice_folder(const std::filesystem::path& folder) { chosen_folder = folder; }
 

@@ -18,8 +18,16 @@ enum class Start {
   NoVoice,        // the synthesiser or its German voice could not be loaded
 };
 
-// Stops what is being read and starts reading `text` (as the screen shows it) at `volume`, 0.0 to 1.0.
-Start read_aloud(std::string_view text, float volume);
+// How fast the voice speaks: NORMAL_WORDS_PER_MINUTE at 100 percent, a little slower than the synthesiser's 175
+// for young listeners; the synthesiser's range bounds the rest.
+inline constexpr int NORMAL_WORDS_PER_MINUTE = 150;
+inline constexpr int SLOWEST_WORDS_PER_MINUTE = 80;
+inline constexpr int FASTEST_WORDS_PER_MINUTE = 450;
+int words_per_minute(int rate_percent);
+
+// Stops what is being read and starts reading `text` (as the screen shows it) at `volume`, 0.0 to 1.0, and at
+// `rate_percent` of the normal pace.
+Start read_aloud(std::string_view text, float volume, int rate_percent = 100);
 void stop();
 bool reading();
 // Plays the next piece once the one before has ended; called every frame.
@@ -27,6 +35,8 @@ void update();
 
 // The pieces handed to the synthesiser by the last read_aloud, in the form it was given (numbers spelled out).
 const std::vector<std::string>& handed_over();
+// The pace of the last read_aloud that started reading, in words per minute.
+int last_words_per_minute();
 
 // The folder of the synthesiser's data ("espeak-ng-data"); empty means the system's. Without a setting the
 // environment variable FUNKELWERK_VOICE_DATA names it.

@@ -292,6 +292,27 @@ const std::vector<int>& RichTextLayout::line_tops() const {
   return state_->line_tops;
 }
 
+RichTextLayout::TextPosition RichTextLayout::position_at(int offset) const {
+  State& state = *state_;
+  state.lay_out_to(width_, offset + 1);
+  for (std::size_t i = 0; i < state.layouts.size(); ++i) {
+    const int bottom = i + 1 < state.paragraph_tops.size() ? state.paragraph_tops[i + 1] : state.laid_out_height;
+    if (bottom <= offset) continue;
+    PangoLayoutIter* iter = pango_layout_get_iter(state.layouts[i].get());
+    std::size_t byte = 0;
+    do {
+      int line_top = 0;
+      int line_bottom = 0;
+      pango_layout_iter_get_line_yrange(iter, &line_top, &line_bottom);
+      byte = static_cast<std::size_t>(pango_layout_iter_get_index(iter));
+      if (state.paragraph_tops[i] + PANGO_PIXELS(line_bottom) > offset) break;
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return {i, byte};
+  }
+  return {state.paragraphs.size(), 0};
+}
+
 const Texture& RichTextLayout::texture() const {
   State& state = *state_;
   if (state.whole) return *state.whole;

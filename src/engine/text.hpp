@@ -77,6 +77,13 @@ class RichTextLayout {
   int content_height() const;
   // Heights of the laid-out lines from the top, for scrolling by whole lines (lays out every paragraph).
   const std::vector<int>& line_tops() const;
+  // Where the first line that reaches below `offset` pixels from the top begins: its paragraph and the byte in
+  // that paragraph's text (its runs one after the other). Past the end: the paragraph count and 0.
+  struct TextPosition {
+    std::size_t paragraph = 0;
+    std::size_t byte = 0;
+  };
+  TextPosition position_at(int offset) const;
   // The whole text as one picture, made on first use; empty when there is no visible text.
   const Texture& texture() const;
   // Draws the text from `offset` pixels below its top into `area` (window coordinates), top-aligned and clipped

@@ -28,8 +28,12 @@ class View : public std::enable_shared_from_this<View> {
   virtual void on_show_view() {}
   virtual void on_hide_view() {}
   // The words the screen shows, as plain text (no markup, values in place of placeholders), for reading them
-  // aloud; empty where there is nothing to read.
+  // aloud; empty where there is nothing to read. F2 reads what the learner works on now, from where the screen
+  // is scrolled to; Shift+F2 the whole screen from its top.
   virtual std::string text_to_read() const { return {}; }
+  virtual std::string whole_text_to_read() const { return text_to_read(); }
+  // Whether F2 may start reading now: not while the screen plays a sound that no key may interrupt.
+  virtual bool lets_read_aloud() const { return true; }
 
   // Entry point of every input event. Screens with widgets override it to offer the event to their widgets
   // first; the default hands it to the handlers above.

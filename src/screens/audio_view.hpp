@@ -29,6 +29,8 @@ class AudioView : public widgets::ScreenView {
   engine::ViewPtr parent;
   std::optional<engine::Sound> sound;           // none when the sound file is missing or unreadable
   std::optional<engine::Playback> media_player;
+  // No key but the sound's own acts while it plays: F2 waits too.
+  bool lets_read_aloud() const override { return !(media_player && media_player->is_playing()); }
   std::shared_ptr<engine::Sprite> sprite;       // the illustration, if any
 
  private:

@@ -76,6 +76,11 @@ Task* BookView::current_task() const {
 }
 
 void BookView::pass_over_unknown_tasks() {
+const widgets::Widget* BookView::work_start() const {
+  const Task* task = current_task();
+  return task != nullptr ? task->first_widget() : nullptr;
+}
+
   while (cur_task < static_cast<int>(tasks.size()) && !tasks[static_cast<std::size_t>(cur_task)]) ++cur_task;
 }
 

@@ -40,6 +40,8 @@ class BookView : public widgets::ScreenView {
 
  private:
   tasks::Task* current_task() const;
+  // F2 reads the task, Shift+F2 the theory too.
+  const widgets::Widget* work_start() const override;
   void pass_over_unknown_tasks();
   // Shows what follows the last task: the diploma in the final exam, the world otherwise.
   void finish();

@@ -65,6 +65,12 @@ void ImageView::on_update(double delta_seconds) {
   if (media.frames > 0 && sprite) sprite->update(delta_seconds);
 }
 
+std::string ImageView::text_to_read() const {
+  std::string text = ScreenView::text_to_read();
+  if (!media.description.empty() && media.description != media.title) text += "\n" + media.description;
+  return text;
+}
+
 void ImageView::on_key_press(int key, int /*modifiers*/) {
   if (key == engine::key::ESCAPE && view) window().show_view(view);
 }

@@ -21,6 +21,9 @@ class ImageView : public widgets::ScreenView {
   void on_draw() override;
   void on_update(double delta_seconds) override;
   void on_key_press(int key, int modifiers) override;
+  // The title and the description of the picture.
+  std::string text_to_read() const override;
+  std::string whole_text_to_read() const override { return text_to_read(); }
 
   content::Media media;
   engine::ViewPtr view;

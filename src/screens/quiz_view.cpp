@@ -72,6 +72,11 @@ void QuizView::on_end_task() {
   show_world();
 }
 
+const widgets::Widget* QuizView::work_start() const {
+  const tasks::Task* task = drawn_task();
+  return task != nullptr ? task->first_widget() : nullptr;
+}
+
 void QuizView::show_world() const { window().show_view(window().game_view); }
 
 void QuizView::on_show_view() {

@@ -32,6 +32,8 @@ class QuizView : public widgets::ScreenView {
 
  private:
   tasks::Task* drawn_task() const;
+  // F2 reads the task, Shift+F2 the quiz's description too.
+  const widgets::Widget* work_start() const override;
   void show_world() const;
 };
 

@@ -18,8 +18,10 @@
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
 #include "widgets/border.hpp"
+#include "widgets/flat_button.hpp"
 #include "widgets/input_text.hpp"
 #include "widgets/label.hpp"
+#include "widgets/screen_parts.hpp"
 #include "widgets/texture_button.hpp"
 
 using store::gd;
@@ -55,11 +57,21 @@ std::string stored_scale_note() {
          std::to_string(used) + " %.";
 }
 
-std::shared_ptr<widgets::InputText> percentage_field(int y, int stored) {
-  auto field = std::make_shared<widgets::InputText>(design_rect(340, y, 90, 30), gd.scale(FONT_SIZE_H2));
-  field->set_text(std::to_string(stored));
-  return field;
+// The name of a row without its colon, as a field says it with its value.
+std::string without_colon(std::string name) {
+  if (name.ends_with(':')) name.pop_back();
+  return name;
 }
+
+std::string on_off(bool on) { return on ? "An" : "Aus"; }
+
+// What a field of the settings stores, within its range.
+struct PercentageSetting {
+  int lowest;
+  int highest;
+  int (store::GameData::*get)();
+  void (store::GameData::*set)(int);
+};
 
 }  // namespace
 
@@ -106,17 +118,10 @@ void SettingView::create_ui() {
   manager.clear();
   manager.add(title_bar("Einstellungen"));
 
-  manager.add(bold_label("Fenstergrösse in Prozent:", 20, 600, 290, 30));
-  manager.add(bold_label("(Werte von 50 bis 200)", 500, 600, 290, 30));
-  input_scale = percentage_field(600, gd.get_scale());
-  manager.add(std::make_shared<widgets::Border>(input_scale, 1));
+  input_scale = add_percentage_row("Fenstergrösse in Prozent:", 600, gd.get_scale(), MIN_SCALE, MAX_SCALE);
   scale_problem_ = problem_label(stored_scale_note(), 340, 580, 920, 20, FONT_SIZE, false);
   manager.add(scale_problem_);
-
-  manager.add(bold_label("Lautstärke in Prozent:", 20, 550, 290, 30));
-  manager.add(bold_label("(Werte von 0 bis 100)", 500, 550, 290, 30));
-  input_volume = percentage_field(550, gd.get_volume());
-  manager.add(std::make_shared<widgets::Border>(input_volume, 1));
+  input_volume = add_percentage_row("Lautstärke in Prozent:", 550, gd.get_volume(), MIN_VOLUME, MAX_VOLUME);
 
   engine::FRect label_rect = design_rect(20, 500, 290, 0);
   label_rect.h = AVATAR_LABEL_HEIGHT;
@@ -132,13 +137,58 @@ void SettingView::create_ui() {
     const int border = avatars[i] == current ? std::max(1, gd.scale(AVATAR_BORDER)) : 0;
     auto button = std::make_shared<widgets::TextureButton>(preview, rect, border, AVATAR_BORDER_COLOR);
     button->set_name(avatars[i]);
+    button->set_spoken_name("Avatar " + std::to_string(i + 1) + (avatars[i] == current ? ", gewählt" : ""));
     button->on_click = [this](const widgets::ClickEvent& event) { on_click(event); };
     manager.add(button);
   }
 
+  input_speech_volume = add_percentage_row("Lautstärke beim Vorlesen:", 420, gd.get_speech_volume(), MIN_VOLUME,
+                                           MAX_VOLUME, " in Prozent");
+  input_speech_rate = add_percentage_row("Tempo beim Vorlesen:", 370, gd.get_speech_rate(), MIN_SPEECH_RATE,
+                                         MAX_SPEECH_RATE, " in Prozent");
+  add_read_on_focus_row(320);
+
   built_width_ = window().width();
   built_height_ = window().height();
   activate(input_scale);
+}
+
+std::shared_ptr<widgets::InputText> SettingView::add_percentage_row(const std::string& name, int y, int stored,
+                                                                   int lowest, int highest, const std::string& unit) {
+  auto label = bold_label(name, 20, y, 290, 30);
+  label->names_a_field = true;
+  manager.add(std::move(label));
+  auto field = std::make_shared<widgets::InputText>(design_rect(340, y, 90, 30), gd.scale(FONT_SIZE_H2));
+  field->set_text(std::to_string(stored));
+  field->set_spoken_name(without_colon(name));
+  manager.add(std::make_shared<widgets::Border>(field, 1));
+  manager.add(bold_label("(Werte von " + std::to_string(lowest) + " bis " + std::to_string(highest) + unit + ")", 500,
+                         y, 290, 30));
+  return field;
+}
+
+void SettingView::add_read_on_focus_row(int y) {
+  const std::string name = "Vorlesen beim Wählen:";
+  auto label = bold_label(name, 20, y, 290, 30);
+  label->names_a_field = true;
+  manager.add(std::move(label));
+  read_on_focus_button = widgets::make_standard_button(on_off(gd.get_read_on_focus()), design_rect(340, y, 90, 30),
+                                                       gd.scale(FONT_SIZE_H2));
+  read_on_focus_button->set_spoken_name(without_colon(name) + ": " + on_off(gd.get_read_on_focus()));
+  read_on_focus_button->on_click = [this](const widgets::ClickEvent&) { toggle_read_on_focus(); };
+  manager.add(read_on_focus_button);
+  manager.add(bold_label("(liest vor, was die Tasten wählen)", 500, y, 500, 30));
+}
+
+void SettingView::toggle_read_on_focus() {
+  const bool on = !gd.get_read_on_focus();
+  gd.set_read_on_focus(on);
+  read_on_focus_button->set_label(on_off(on));
+  read_on_focus_button->set_spoken_name("Vorlesen beim Wählen: " + on_off(on));
+}
+
+std::vector<std::shared_ptr<widgets::InputText>> SettingView::fields() const {
+  return {input_scale, input_volume, input_speech_volume, input_speech_rate};
 }
 
 void SettingView::on_show_view() {
@@ -166,17 +216,16 @@ void SettingView::on_key_press(int key, int /*modifiers*/) {
     window().show_view(menu);
   } else if (key == engine::key::RETURN || key == engine::key::KP_ENTER) {
     // Tab may have moved the focus since the last click: Enter applies the field that has it.
-    if (input_scale->focused()) active_input = input_scale;
-    if (input_volume->focused()) active_input = input_volume;
+    for (const auto& field : fields()) {
+      if (field->focused()) active_input = field;
+    }
     apply_active_input();
   }
 }
 
 void SettingView::on_mouse_press(float x, float y, int /*button*/, int /*modifiers*/) {
-  if (input_scale->rect().contains(x, y)) {
-    active_input = input_scale;
-  } else if (input_volume->rect().contains(x, y)) {
-    active_input = input_volume;
+  for (const auto& field : fields()) {
+    if (field->rect().contains(x, y)) active_input = field;
   }
 }
 
@@ -206,9 +255,24 @@ void SettingView::apply_active_input() {
     apply_typed_scale();
     return;
   }
-  const std::optional<int> value = clamped_percentage(active_input->text(), MIN_VOLUME, MAX_VOLUME);
-  active_input->set_text(std::to_string(value.value_or(gd.get_volume())));
-  if (value) apply_volume(*value);
+  // Enter on a valid value moves on to the field paired with it: the sound volume goes back to the scale, and
+  // the two fields of reading aloud take turns.
+  const auto [setting, next] = [this]() -> std::pair<PercentageSetting, std::shared_ptr<widgets::InputText>> {
+    if (active_input == input_speech_volume) {
+      return {{MIN_VOLUME, MAX_VOLUME, &store::GameData::get_speech_volume, &store::GameData::set_speech_volume},
+              input_speech_rate};
+    }
+    if (active_input == input_speech_rate) {
+      return {{MIN_SPEECH_RATE, MAX_SPEECH_RATE, &store::GameData::get_speech_rate, &store::GameData::set_speech_rate},
+              input_speech_volume};
+    }
+    return {{MIN_VOLUME, MAX_VOLUME, &store::GameData::get_volume, &store::GameData::set_volume}, input_scale};
+  }();
+  const std::optional<int> value = clamped_percentage(active_input->text(), setting.lowest, setting.highest);
+  active_input->set_text(std::to_string(value.value_or((gd.*setting.get)())));
+  if (!value) return;
+  (gd.*setting.set)(*value);
+  activate(next);
 }
 
 void SettingView::apply_typed_scale() {
@@ -243,15 +307,12 @@ void SettingView::apply_scale(int percent) {
   activate(input_volume);
 }
 
-void SettingView::apply_volume(int percent) {
-  gd.set_volume(percent);
-  activate(input_scale);
-}
-
 void SettingView::activate(const std::shared_ptr<widgets::InputText>& field) {
   active_input = field;
-  input_scale->set_focus(field == input_scale);
-  input_volume->set_focus(field == input_volume);
+  for (const auto& other : fields()) {
+    if (other != field) other->set_focus(false);
+  }
+  field->set_focus(true);
 }
 
 }  // namespace screens

@@ -8,6 +8,7 @@
 #include "widgets/screen_view.hpp"
 
 namespace widgets {
+class FlatButton;
 class InputText;
 class Label;
 struct ClickEvent;
@@ -17,9 +18,10 @@ namespace screens {
 
 class MenuView;
 
-// The player's settings behind the menu: the window scale and the sound volume as typed percentages, applied
-// with Enter, and the avatar chosen from a row of pictures. Every change is saved at once; a new scale resizes
-// the window and the screens that live on during the game.
+// The player's settings behind the menu: the window scale, the sound volume and the volume and pace of reading
+// aloud as typed percentages, applied with Enter, the avatar chosen from a row of pictures, and whether the
+// widgets are read aloud as the keys reach them. Every change is saved at once; a new scale resizes the window
+// and the screens that live on during the game.
 class SettingView : public widgets::ScreenView {
  public:
   explicit SettingView(std::shared_ptr<MenuView> menu);
@@ -41,7 +43,10 @@ class SettingView : public widgets::ScreenView {
   std::shared_ptr<MenuView> menu;
   std::shared_ptr<widgets::InputText> input_scale;
   std::shared_ptr<widgets::InputText> input_volume;
+  std::shared_ptr<widgets::InputText> input_speech_volume;
+  std::shared_ptr<widgets::InputText> input_speech_rate;
   std::shared_ptr<widgets::InputText> active_input;
+  std::shared_ptr<widgets::FlatButton> read_on_focus_button;
 
  private:
   void apply_active_input();
@@ -49,8 +54,14 @@ class SettingView : public widgets::ScreenView {
   // the field; a scale that fits is applied.
   void apply_typed_scale();
   void apply_scale(int percent);
-  void apply_volume(int percent);
+  // Adds a row of a label, a percentage field showing `stored`, and the range it allows (with `unit` where the
+  // label does not name it).
+  std::shared_ptr<widgets::InputText> add_percentage_row(const std::string& name, int y, int stored, int lowest,
+                                                         int highest, const std::string& unit = "");
+  void add_read_on_focus_row(int y);
+  void toggle_read_on_focus();
   void activate(const std::shared_ptr<widgets::InputText>& field);
+  std::vector<std::shared_ptr<widgets::InputText>> fields() const;
 
   int built_width_ = 0;
   int built_height_ = 0;

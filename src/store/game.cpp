@@ -48,6 +48,9 @@ const Json& member_defaults() {
       {"final", false},
       {"max_level", 0},
       {"exam_passed", false},
+      {"speech_volume", 80},
+      {"speech_rate", 100},
+      {"read_on_focus", false},
   };
   return defaults;
 }
@@ -273,6 +276,15 @@ std::string GameData::get_avatar() {
   return avatar;
 }
 void GameData::set_avatar(const std::string& file_name) { store("avatar", file_name); }
+
+int GameData::get_speech_volume() { return std::clamp(member("speech_volume").get<int>(), MIN_VOLUME, MAX_VOLUME); }
+void GameData::set_speech_volume(int percent) { store("speech_volume", percent); }
+int GameData::get_speech_rate() {
+  return std::clamp(member("speech_rate").get<int>(), MIN_SPEECH_RATE, MAX_SPEECH_RATE);
+}
+void GameData::set_speech_rate(int percent) { store("speech_rate", percent); }
+bool GameData::get_read_on_focus() { return member("read_on_focus").get<bool>(); }
+void GameData::set_read_on_focus(bool on) { store("read_on_focus", on); }
 
 bool GameData::get_final() { return member("final").get<bool>(); }
 void GameData::set_final(bool shown) { store("final", shown); }

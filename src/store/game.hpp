@@ -50,6 +50,14 @@ class GameData {
   void set_volume(int percent);
   // The avatar's file name in "res/avatars"; an old stored value with that folder in it reads without it.
   std::string get_avatar();
+  // Reading aloud: its own volume, its pace in percent of the normal one, and whether each widget is read as
+  // the keys move the focus onto it.
+  int get_speech_volume();
+  void set_speech_volume(int percent);
+  int get_speech_rate();
+  void set_speech_rate(int percent);
+  bool get_read_on_focus();
+  void set_read_on_focus(bool on);
   void set_avatar(const std::string& file_name);
   bool get_final();
   void set_final(bool shown);

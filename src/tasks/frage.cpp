@@ -141,8 +141,10 @@ void Frage::add_answer_buttons() {
 }
 
 void Frage::add_answer_field() {
-  manager->add(std::make_shared<widgets::Label>("Antwort:", design_rect(460, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
-                                            gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, engine::Align::Right));
+  auto label = std::make_shared<widgets::Label>("Antwort:", design_rect(460, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
+                                               gd.scale(FONT_SIZE_H2), true, TEXT_COLOR, engine::Align::Right);
+  label->names_a_field = true;
+  manager->add(std::move(label));
   input_answer = std::make_shared<widgets::InputText>(design_rect(870, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
                                                   gd.scale(FONT_SIZE_H2));
   manager->add(std::make_shared<widgets::Border>(input_answer, 1));  // as thin as the other input fields
@@ -155,6 +157,8 @@ void Frage::on_key_press(int key, int modifiers) {
   if (!is_enter(key) || !input_answer) return;
   const std::string answer = frage_answer::trimmed(input_answer->text());
   if (answer.empty()) {
+    // Lettered in reading order, as the places run: left before right, the upper row first.
+    button->set_spoken_name("Antwort " + std::string(1, static_cast<char>('a' + i % 26)) + ": " + order[i].second);
     input_answer->set_text("");
   } else {
     check_answer(answer);
@@ -170,6 +174,7 @@ void Frage::on_antwort_click(const widgets::ClickEvent& event) {
   if (right) correct = true;
   show_verdict(right);
 }
+  input_answer->set_spoken_name("Antwort");
 
 void Frage::check_answer(const std::string& answer) {
   if (msg_active) return;

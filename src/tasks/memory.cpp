@@ -24,6 +24,10 @@ void set_picture(const Card& card, engine::Texture picture) {
   if (auto* button = dynamic_cast<widgets::TextureButton*>(card.button.get())) button->set_texture(std::move(picture));
 }
 
+void set_spoken_name(const Card& card, std::string name) {
+  if (auto* button = dynamic_cast<widgets::Button*>(card.button.get())) button->set_spoken_name(std::move(name));
+}
+
 }  // namespace
 
 Memory::Memory(const content::Json& entry) : Task(entry), karten(read_cards(entry)) {}
@@ -38,6 +42,7 @@ void Memory::create_ui(widgets::UIManager& ui_manager, std::function<void()> end
     // The face is cut now, so that a missing picture is named when the game is laid out, not when it is turned.
     pictures_.cut(card.bild, FACE_CUT, PLAIN_FACE);
     auto button = std::make_shared<widgets::TextureButton>(back_, rect);
+    button->set_spoken_name("verdeckte Karte");
     button->on_click = [this](const widgets::ClickEvent& event) { on_memory_click(event); };
     manager->add(button);
     return button;
@@ -90,9 +95,15 @@ std::optional<std::size_t> Memory::card_of(const widgets::Widget* button) const 
   return static_cast<std::size_t>(found - karten.begin());
 }
 
-void Memory::show_face(const Card& card) { set_picture(card, pictures_.cut(card.bild, FACE_CUT, PLAIN_FACE)); }
+void Memory::show_face(const Card& card) {
+  set_picture(card, pictures_.cut(card.bild, FACE_CUT, PLAIN_FACE));
+  set_spoken_name(card, picture_name(card.bild));
+}
 
-void Memory::show_back(const Card& card) { set_picture(card, back_); }
+void Memory::show_back(const Card& card) {
+  set_picture(card, back_);
+  set_spoken_name(card, "verdeckte Karte");
+}
 
 void Memory::take_off_board(std::size_t first, std::size_t second) {
   manager->remove(karten[first].button.get());

@@ -45,6 +45,7 @@ void Puzzle::create_ui(widgets::UIManager& ui_manager, std::function<void()> end
   engine::rng().shuffle(fragen);
   PUZZLE_GRID.deal(karten, [this](const Card& card, const engine::FRect& rect) {
     auto button = std::make_shared<widgets::TextureButton>(pictures_.cut(card.bild, CARD_CUT, PLAIN_FACE), rect);
+    button->set_spoken_name(picture_name(card.bild));
     button->on_click = [this](const widgets::ClickEvent& event) { on_puzzle_click(event); };
     manager->add(button);
     return button;

@@ -70,16 +70,21 @@ std::optional<int> field_of_key(int key) {
   return READING_ORDER[static_cast<std::size_t>(number - 1)];
 }
 
+// The key that presses a field, its place in reading order.
+std::string field_key(std::size_t card_index) {
+  const auto place = std::find(READING_ORDER.begin(), READING_ORDER.end(), static_cast<int>(card_index));
+  return std::to_string(place - READING_ORDER.begin() + 1);
+}
+
 // A small almond key cap in the field's top left corner with the field's key in the field's colour: readable on
 // every field and in every look of it, and clearly apart from the large white number of the sequence.
 widgets::WidgetPtr key_cap(const engine::FRect& field, std::size_t card_index) {
   const auto inset = static_cast<float>(gd.scale(KEY_CAP_INSET));
   const auto size = static_cast<float>(gd.scale(KEY_CAP_SIZE));
-  const auto place = std::find(READING_ORDER.begin(), READING_ORDER.end(), static_cast<int>(card_index));
-  const std::string key = std::to_string(place - READING_ORDER.begin() + 1);
   const engine::FRect cap{field.x + inset, field.y + field.h - inset - size, size, size};
-  auto digit = std::make_shared<widgets::Label>(key, cap, gd.scale(FONT_SIZE_H1), true,
+  auto digit = std::make_shared<widgets::Label>(field_key(card_index), cap, gd.scale(FONT_SIZE_H1), true,
                                                 FIELD_LOOKS[card_index].background, engine::Align::Center);
+  digit->names_a_field = true;  // the field says its key
   return std::make_shared<widgets::Space>(std::move(digit), ALMOND);
 }
 
@@ -114,6 +119,7 @@ void Simon::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_
     auto button = std::make_shared<widgets::FlatButton>("", rect, LABEL_SCALE * gd.scale(FONT_SIZE_H1),
                                                     FIELD_LOOKS[index].background);
     button->set_pressed_color(FIELD_LOOKS[index].pressed);
+    button->set_spoken_name("Feld " + field_key(index));
     button->on_click = [this](const widgets::ClickEvent& event) { on_simon_click(event); };
     manager->add(button);
     manager->add(key_cap(rect, index));

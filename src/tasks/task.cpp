@@ -32,7 +32,9 @@ void Task::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_o
   callback = std::move(end_of_task);
   const engine::FRect frame{static_cast<float>(gd.scale(450)), static_cast<float>(gd.scale(10)),
                             static_cast<float>(gd.scale(820)), static_cast<float>(gd.scale(640))};
-  manager->add(std::make_shared<widgets::Border>(std::make_shared<widgets::Space>(frame)));
+  auto border = std::make_shared<widgets::Border>(std::make_shared<widgets::Space>(frame));
+  frame_ = border.get();
+  manager->add(std::move(border));
 }
 
 void Task::on_key_press(int key, int /*modifiers*/) {

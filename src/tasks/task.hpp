@@ -28,6 +28,9 @@ class Task {
   virtual void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task);
   virtual void on_update(double /*delta_seconds*/) {}
   virtual void on_key_press(int key, int modifiers);
+  // The first of the widgets this task has added to the host's manager (its frame); what the task shows
+  // follows it. Null before create_ui.
+  const widgets::Widget* first_widget() const { return frame_; }
 
   std::vector<std::string> aufgabe;
   std::string tipp;
@@ -55,3 +58,4 @@ class Task {
 };
 
 }  // namespace tasks
+  const widgets::Widget* frame_ = nullptr;

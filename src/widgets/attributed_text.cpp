@@ -8,6 +8,7 @@
 #include "engine/renderer.hpp"
 #include "store/game.hpp"
 #include "widgets/markup.hpp"
+#include "widgets/readable_text.hpp"
 #include "widgets/text_placement.hpp"
 #include "widgets/ui_manager.hpp"
 
@@ -96,6 +97,23 @@ void AttributedText::prepare_text() {
   for (const auto& [tag, replacement] : tags) text = replace_all(text, tag, replacement);
   for (const auto& [name, value] : variables) text = replace_all(text, "<" + name + ">", text_form(value));
 }
+
+std::string AttributedText::spoken_text() const {
+  if (scroll_offset_ == 0) return whole_text();
+  const auto [paragraph, byte] = layout.position_at(scroll_offset_);
+  if (paragraph >= doc.size()) return {};
+  std::vector<engine::RichParagraph> in_view(doc.begin() + static_cast<std::ptrdiff_t>(paragraph), doc.end());
+  // The lines above the first one in view are cut from its paragraph, run by run.
+  std::size_t cut = byte;
+  for (engine::TextRun& run : in_view.front().runs) {
+    const std::size_t taken = std::min(cut, run.text.size());
+    run.text.erase(0, taken);
+    cut -= taken;
+  }
+  return plain_text(in_view);
+}
+
+std::string AttributedText::whole_text() const { return plain_text(doc); }
 
 int AttributedText::max_scroll_offset() const {
   return std::max(0, layout.content_height() - static_cast<int>(rect().h));

@@ -45,6 +45,9 @@ class AttributedText : public widgets::Widget {
   TextVariables variables;
   std::string text;
   std::vector<engine::RichParagraph> doc;
+  // From the first line in view; whole_text() from the top.
+  std::string spoken_text() const override;
+  std::string whole_text() const;
   // Whether Up and Down scroll too, on a screen that gives them no other meaning and has nothing to focus.
   bool arrows_scroll = false;
   // Pixels per wheel step, the same at every scale.

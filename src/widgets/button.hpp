@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "widgets/widget.hpp"
 
@@ -22,6 +23,9 @@ class Button : public Widget {
   bool on_event(const engine::Event& event) override;
   bool focusable() const override { return static_cast<bool>(on_click); }
   bool activate() override;
+  // What the button shows, or the name set for reading it aloud ("Antwort a: ...", a card's picture).
+  std::string spoken_text() const override { return spoken_name_.empty() ? label_text() : spoken_name_; }
+  void set_spoken_name(std::string name) { spoken_name_ = std::move(name); }
 
  protected:
   using Widget::Widget;
@@ -32,6 +36,7 @@ class Button : public Widget {
 
   bool hovered_ = false;
   bool pressed_ = false;
+  std::string spoken_name_;
 };
 
 }  // namespace widgets

@@ -47,6 +47,11 @@ void InputText::set_text(const std::string& text) {
   refresh();
 }
 
+std::string InputText::spoken_text() const {
+  const std::string value = text_.empty() ? std::string("leer") : text_;
+  return spoken_name_.empty() ? value : spoken_name_ + ": " + value;
+}
+
 void InputText::set_focus(bool focused) {
   if (UIManager* owner = manager()) {
     if (focused) {

@@ -36,6 +36,9 @@ class InputText : public Widget {
   bool on_event(const engine::Event& event) override;
   void notice_press(const engine::Event& event) override;
   bool focusable() const override { return true; }
+  // The field's name, when one is set, with its text.
+  std::string spoken_text() const override;
+  void set_spoken_name(std::string name) { spoken_name_ = std::move(name); }
   void on_focus_change(bool focused) override;
 
  protected:
@@ -65,6 +68,7 @@ class InputText : public Widget {
   engine::Texture texture_;
   std::vector<int> caret_x_;  // caret offset before each character and after the last
   int scroll_ = 0;
+  std::string spoken_name_;
 };
 
 }  // namespace widgets

@@ -21,6 +21,9 @@ class Label : public Widget {
   const engine::TextStyle& style() const { return style_; }
   engine::Align align() const { return align_; }
   std::string label_text() const override { return text_; }
+  // A label that names a field is left to the field, which says it with its value.
+  std::string spoken_text() const override { return names_a_field ? std::string() : text_; }
+  bool names_a_field = false;
 
  protected:
   void do_draw(engine::Renderer& renderer) override;

@@ -1,10 +1,26 @@
 #include "widgets/readable_text.hpp"
 
+#include <algorithm>
+
 #include "widgets/attributed_text.hpp"
 #include "widgets/message_box.hpp"
 #include "widgets/ui_manager.hpp"
 
 namespace widgets {
+
+namespace {
+
+void add_spoken(const Widget& widget, ReadFrom from, std::string& text) {
+  const auto* styled = dynamic_cast<const AttributedText*>(&widget);
+  const std::string own = styled != nullptr && from == ReadFrom::Top ? styled->whole_text() : widget.spoken_text();
+  if (!own.empty()) {
+    if (!text.empty()) text += '\n';
+    text += own;
+  }
+  for (const WidgetPtr& child : widget.children()) add_spoken(*child, from, text);
+}
+
+}  // namespace
 
 std::string plain_text(const std::vector<engine::RichParagraph>& paragraphs) {
   std::string text;
@@ -18,19 +34,17 @@ std::string plain_text(const std::vector<engine::RichParagraph>& paragraphs) {
   return text;
 }
 
-std::string readable_text(const UIManager& manager) {
-  const auto is_box = [](const Widget& widget) { return dynamic_cast<const MessageBox*>(&widget) != nullptr; };
-  const auto is_styled = [](const Widget& widget) { return dynamic_cast<const AttributedText*>(&widget) != nullptr; };
-  if (const auto boxes = manager.find_all(is_box); !boxes.empty()) {
-    return static_cast<const MessageBox*>(boxes.back())->text_area().text();
-  }
+std::string readable_text(const UIManager& manager, ReadFrom from, const Widget* first) {
   std::string text;
-  for (const Widget* widget : manager.find_all(is_styled)) {
-    const std::string part = plain_text(static_cast<const AttributedText*>(widget)->doc);
-    if (part.empty()) continue;
-    if (!text.empty()) text += '\n';
-    text += part;
+  const auto is_box = [](const Widget& widget) { return dynamic_cast<const MessageBox*>(&widget) != nullptr; };
+  if (const auto boxes = manager.find_all(is_box); !boxes.empty()) {
+    add_spoken(*boxes.back(), from, text);
+    return text;
   }
+  const std::vector<WidgetPtr>& widgets = manager.widgets();
+  auto start = std::find_if(widgets.begin(), widgets.end(), [first](const WidgetPtr& w) { return w.get() == first; });
+  if (start == widgets.end()) start = widgets.begin();
+  for (auto widget = start; widget != widgets.end(); ++widget) add_spoken(**widget, from, text);
   return text;
 }
 

@@ -8,13 +8,19 @@
 namespace widgets {
 
 class UIManager;
+class Widget;
 
 // The words of styled paragraphs as they are drawn: markup gone, placeholders showing their values; one line per
 // paragraph, empty paragraphs left out.
 std::string plain_text(const std::vector<engine::RichParagraph>& paragraphs);
 
-// What a screen with widgets has to read aloud: while a message box is open, the topmost box alone; otherwise every
-// styled text in drawing order (in a book the theory and then the task's question).
-std::string readable_text(const UIManager& manager);
+// Where a scrolled text is read from: the first line in view, or its top.
+enum class ReadFrom { InView, Top };
+
+// What a screen with widgets reads aloud, one line per widget that says something: while a message box is open,
+// the topmost box alone (its text, then its buttons); otherwise every widget in drawing order, texts, buttons and
+// fields with their values, from the top-level widget `first` on (from the first one when `first` is null or
+// not on the screen).
+std::string readable_text(const UIManager& manager, ReadFrom from, const Widget* first = nullptr);
 
 }  // namespace widgets

@@ -5,10 +5,15 @@
 namespace widgets {
 
 void ScreenView::dispatch(const engine::Event& event) {
-  if (manager.on_event(event)) return;
-  engine::View::dispatch(event);
+  const Widget* const before = manager.focus().current();
+  if (!manager.on_event(event)) engine::View::dispatch(event);
+  if (event.type != engine::EventType::KeyPress || !on_focus_moved) return;
+  const Widget* const now = manager.focus().current();
+  if (now != nullptr && now != before) on_focus_moved(*now);
 }
 
-std::string ScreenView::text_to_read() const { return readable_text(manager); }
+std::string ScreenView::text_to_read() const { return readable_text(manager, ReadFrom::InView, work_start()); }
+
+std::string ScreenView::whole_text_to_read() const { return readable_text(manager, ReadFrom::Top); }
 
 }  // namespace widgets

@@ -18,6 +18,7 @@ class TextArea : public Widget {
   void set_text(std::string text);
   const engine::TextStyle& style() const { return style_; }
   void set_rect(const engine::FRect& rect) override;
+  std::string spoken_text() const override { return text_; }
 
  protected:
   void do_draw(engine::Renderer& renderer) override;

@@ -42,6 +42,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
 
   // The visible text of labels and buttons, for finding widgets by what they show; "" otherwise.
   virtual std::string label_text() const { return {}; }
+  // What reading aloud says for this widget alone, its children aside; "" for nothing.
+  virtual std::string spoken_text() const { return {}; }
 
   // Told about every mouse press that reaches the manager, before the press is offered to anyone, so that a
   // widget can react to a press elsewhere even when another widget takes it (a text field drops its focus).

@@ -12,6 +12,7 @@
 #include "screens/menu_view.hpp"
 #include "screens/setting_view.hpp"
 #include "store/game.hpp"
+#include "widgets/flat_button.hpp"
 #include "widgets/input_text.hpp"
 #include "widgets/label.hpp"
 #include "widgets/texture_button.hpp"
@@ -87,6 +88,15 @@ TEST_F(Settings, ShowsTheStoredValuesAndTheUsableAvatarsSortedWithTheCurrentOneF
   EXPECT_EQ(settings().active_input, settings().input_scale);
   EXPECT_TRUE(settings().input_scale->focused());
   EXPECT_FALSE(settings().input_volume->focused());
+  // Reading aloud, below the avatars: its own volume and pace, stored with the player, and reading on focus.
+  EXPECT_EQ(rect_of("Lautstärke beim Vorlesen:"), (engine::FRect{20, 420, 290, 30}));
+  EXPECT_EQ(settings().input_speech_volume->rect(), (engine::FRect{340, 420, 90, 30}));
+  EXPECT_EQ(settings().input_speech_volume->text(), "80");
+  EXPECT_EQ(rect_of("Tempo beim Vorlesen:"), (engine::FRect{20, 370, 290, 30}));
+  EXPECT_EQ(settings().input_speech_rate->text(), "100");
+  EXPECT_EQ(rect_of("(Werte von 50 bis 200 in Prozent)"), (engine::FRect{500, 370, 290, 30}));
+  EXPECT_EQ(settings().read_on_focus_button->rect(), (engine::FRect{340, 320, 90, 30}));
+  EXPECT_EQ(settings().read_on_focus_button->label_text(), "Aus");
 
   EXPECT_EQ(settings().avatars, (std::vector<std::string>{"cat.png", "dog.png", "fox.png", "rabbit.png"}));
   const auto buttons = avatar_buttons();
