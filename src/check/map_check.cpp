@@ -116,7 +116,8 @@ class MapChecker {
     if (!start_x || !start_y) return;
     const std::string fault = place_fault(target->second, {static_cast<int>(*start_x), static_cast<int>(*start_y)});
     if (!fault.empty()) {
-      say(loaded, at, "start_x", Severity::error, "die Tür setzt die Figur auf das Feld " + fault,
+      say(loaded, at, "start_x", Severity::error,
+          object_place(loaded.map, "doors", door) + ": die Tür setzt die Figur auf das Feld " + fault,
           "Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte");
       return;
     }
@@ -240,7 +241,8 @@ class MapChecker {
       }
       const std::string fault = place_fault(loaded, *position);
       if (!fault.empty())
-        say(loaded, at, property, Severity::error, "das Labyrinth setzt die Figur auf das Feld " + fault,
+        say(loaded, at, property, Severity::error,
+            object_place(loaded.map, "views", tile) + ": das Labyrinth setzt die Figur auf das Feld " + fault,
             "Wähle ein freies Feld derselben Karte");
     }
   }

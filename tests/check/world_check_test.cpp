@@ -339,19 +339,20 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "maps/room_01.json:330: Fehler: \"help\": das Hilfefeld öffnet \"data/help_01_02.json\", das es nicht gibt. "
         "Lege die Hilfeseite an oder berichtige \"room\" und \"book\".", 1},
     BrokenWorld{"labyrinth_outside_the_map", replace("maps/room_01.json", "\"7, 5\"", "\"12, 5\""),
-        "maps/room_01.json:299: Fehler: \"correct\": das Labyrinth setzt die Figur auf das Feld (12, 5) der Karte "
-        "\"room_01\"; das liegt außerhalb, sie hat 10 x 8 Felder, gezählt ab 0. Wähle ein freies Feld derselben "
-        "Karte.", 1},
+        "maps/room_01.json:299: Fehler: \"correct\": Ebene \"views\", Spalte 6, Zeile 3: das Labyrinth setzt die "
+        "Figur auf das Feld (12, 5) der Karte \"room_01\"; das liegt außerhalb, sie hat 10 x 8 Felder, gezählt ab 0. "
+        "Wähle ein freies Feld derselben Karte.", 1},
     BrokenWorld{"labyrinth_on_a_wall", replace("maps/room_01.json", "\"(2, 5)\"", "\"(2, 0)\""),
-        "maps/room_01.json:304: Fehler: \"wrong\": das Labyrinth setzt die Figur auf das Feld (2, 0) der Karte "
-        "\"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle ein freies Feld derselben Karte.", 1},
+        "maps/room_01.json:304: Fehler: \"wrong\": Ebene \"views\", Spalte 6, Zeile 3: das Labyrinth setzt die Figur "
+        "auf das Feld (2, 0) der Karte \"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle ein freies "
+        "Feld derselben Karte.", 1},
     BrokenWorld{"door_to_a_missing_map", replace("maps/city.json", "\"room_01\"", "\"room_1\""),
         "maps/city.json:231: Fehler: \"next_map\": die Karte \"room_1\" gibt es nicht. Schreibe den Namen einer Karte "
         "aus dem Ordner maps ohne \".json\" (vielleicht \"room_01\").", 1},
     BrokenWorld{"door_onto_a_wall", set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 0),
-        "maps/city.json:236: Fehler: \"start_x\": die Tür setzt die Figur auf das Feld (2, 0) der Karte \"room_01\"; "
-        "dort ist eine Wand, und die Figur steckt fest. Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein "
-        "freies Feld der Zielkarte.", 1},
+        "maps/city.json:236: Fehler: \"start_x\": Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf "
+        "das Feld (2, 0) der Karte \"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle mit \"start_x\" "
+        "(Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte.", 1},
     BrokenWorld{"door_onto_a_door",
         both(set_json("maps/city.json", "/layers/2/objects/0/properties/1/value", 1),
              set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 6)),

@@ -69,6 +69,7 @@ CARD = {"Bild": "sym_lampe.png", "Key": "lampe"}
 # File kind, the document, where the fault lies and the keyword of the rule that refuses it.
 BROKEN = [
     ("buch", {"Titel": "Buch", "Aufgabe": []}, "", "additionalProperties"),
+    ("buch", {"Titel": "Buch", "Aufgaben": []}, "Aufgaben", "minItems"),
     ("buch", {"Aufgaben": [{"Art": "Frage", "Typ": "Multi", "Antwort": {"a": "Ja"}, "Richtig": "a"}]},
      "Aufgaben/0", "unevaluatedProperties"),
     ("buch", {"Aufgaben": [{"Art": "Frag", "Typ": "Text", "Richtig": "x"}]}, "Aufgaben/0/Art", "enum"),
