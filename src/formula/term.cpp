@@ -45,6 +45,11 @@ Failure too_large(std::string_view operation) {
   return Failure("Das Ergebnis von '" + std::string(operation) + "' ist zu groß.");
 }
 
+Failure too_large_to_be_exact(std::string_view function) {
+  return Failure("Das Ergebnis von '" + std::string(function) +
+                 "' ist für eine Aufgabe zu groß; genau rechnen lassen sich nur ganze Zahlen unter 2 ** 53.");
+}
+
 std::string count_text(int count) { return count == 1 ? "ein Argument" : std::to_string(count) + " Argumente"; }
 
 std::string expected_count(const formula::LibraryName& entry) {
@@ -138,6 +143,8 @@ class Evaluator {
       result = entry->function(arguments);
     } catch (const formula::OutsideDomain&) {
       throw outside_domain(node.name, arguments);
+    } catch (const formula::TooLargeToBeExact&) {
+      throw too_large_to_be_exact(node.name);
     }
     // From ordinary numbers, an infinity means the result is too large and NaN that the function is undefined.
     if (std::isinf(result) && all_finite(arguments)) throw too_large(node.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <numbers>
@@ -34,13 +35,6 @@ void require(bool condition) {
 
 // A non-positive whole number, where gamma has its poles.
 bool is_pole(double x) { return x <= 0 && x == std::trunc(x); }
-
-// Products that grow past the largest double stop there; the evaluator reports the infinity as too large.
-double falling_product(double from, double count) {
-  double result = 1;
-  for (double i = 0; i < count && std::isfinite(result); ++i) result *= from - i;
-  return result;
-}
 
 double log_of(Args a) {
   require(!(a[0] <= 0));
@@ -75,19 +69,45 @@ double lcm_of(Args a) {
   return result;
 }
 
+// Counting functions are computed in whole numbers, so that a task asking for comb(56, 23) gets
+// 3167295784216200 and not the nearest double of a floating-point product.
+using Whole = std::uint64_t;
+constexpr Whole EXACT_LIMIT = Whole{1} << 53;  // results must stay below
+
+Whole as_count(double value) { return static_cast<Whole>(not_negative_whole(value)); }
+
+Whole times(Whole a, Whole b) {
+  Whole product = 0;
+  if (__builtin_mul_overflow(a, b, &product) || product >= EXACT_LIMIT) throw TooLargeToBeExact{};
+  return product;
+}
+
+// n × (n − 1) × … × (n − k + 1); each factor is at least 2 until the last, so the limit ends it within 54 steps.
+Whole falling_product(Whole n, Whole k) {
+  Whole result = 1;
+  for (Whole i = 0; i < k; ++i) result = times(result, n - i);
+  return result;
+}
+
 double comb_of(Args a) {
-  const double n = not_negative_whole(a[0]), k = not_negative_whole(a[1]);
+  const Whole n = as_count(a[0]), k = as_count(a[1]);
   if (k > n) return 0;
-  const double steps = std::min(k, n - k);
-  double result = 1;
-  for (double i = 0; i < steps && std::isfinite(result); ++i) result = result * (n - i) / (i + 1);
-  return std::round(result);
+  // C(n, i + 1) = C(n, i) × (n − i) / (i + 1), divided before multiplying so that no step overflows: the
+  // quotient is whole, so (i + 1) / gcd(C(n, i), i + 1) divides n − i. C(n, i) rises with i up to m =
+  // min(k, n − k), and C(n, m) is at least 2^m, so a result past the limit is found within 54 steps.
+  Whole result = 1;
+  for (Whole i = 0; i < std::min(k, n - k); ++i) {
+    const Whole divisor = i + 1;
+    const Whole common = std::gcd(result, divisor);
+    result = times(result / common, (n - i) / (divisor / common));
+  }
+  return static_cast<double>(result);
 }
 
 double perm_of(Args a) {
-  const double n = not_negative_whole(a[0]);
-  const double k = a.size() == 1 ? n : not_negative_whole(a[1]);
-  return k > n ? 0 : falling_product(n, k);
+  const Whole n = as_count(a[0]);
+  const Whole k = a.size() == 1 ? n : as_count(a[1]);
+  return k > n ? 0 : static_cast<double>(falling_product(n, k));
 }
 
 double isqrt_of(Args a) {
@@ -149,7 +169,7 @@ const std::array LIBRARY{
     unary<[](double x) { return std::exp2(x); }>("exp2"),
     unary<[](double x) { return std::expm1(x); }>("expm1"),
     unary<[](double x) { return std::fabs(x); }>("fabs"),
-    unary<[](double x) { return falling_product(not_negative_whole(x), x); }>("factorial"),
+    unary<[](double x) { return static_cast<double>(falling_product(as_count(x), as_count(x))); }>("factorial"),
     unary<[](double x) { require(std::isfinite(x)); return std::floor(x); }>("floor"),
     binary<[](double x, double y) { require(y != 0 && !std::isinf(x)); return std::fmod(x, y); }>("fmod"),
     unary<[](double x) { require(!is_pole(x)); return std::tgamma(x); }>("gamma"),

@@ -33,4 +33,8 @@ namespace formula {
 // Thrown by a library function whose arguments lie outside its domain; the evaluator names the call.
 struct OutsideDomain {};
 
+// Thrown by a function of whole numbers whose exact result would reach 2^53, beyond which a double no longer
+// holds every whole number: a task could not tell the right answer from its neighbours.
+struct TooLargeToBeExact {};
+
 }  // namespace formula

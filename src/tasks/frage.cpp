@@ -37,8 +37,21 @@ constexpr std::array<std::array<int, 2>, 4> ANSWER_PLACES{{{460, 70}, {870, 70},
 const std::string RIGHT_MESSAGE = "Das ist korrekt";
 const std::string WRONG_MESSAGE = "Das ist leider falsch";
 const std::string TASK_ERROR_MESSAGE = "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.";
+const std::string NO_RIGHT_ANSWER_REASON = "Keine der Antworten ist als richtig angegeben.";
 const std::string NOT_A_NUMBER_MESSAGE =
-    "Bitte gib nur die Zahl ein, ohne Einheit. Eine Kommazahl schreibst du mit Komma oder Punkt, zum Beispiel 1,5.";
+    "Diese Antwort ist keine Zahl. Bitte schreibe sie in Ziffern, zum Beispiel 12 oder 1,5.";
+
+std::string without_unit_message(const std::string& number, const std::string& typed) {
+  return "Bitte gib nur die Zahl ohne Einheit ein: \u201E" + number + "\u201C statt \u201E" + typed + "\u201C.";
+}
+
+// "1.000" is one thousand to a German learner and one to a book; the learner says which.
+std::string point_question(const std::string& typed) {
+  const std::size_t point = typed.find('.');
+  const std::string whole = typed.substr(0, point), fraction = typed.substr(point + 1);
+  return "Meinst du " + whole + fraction + " oder " + whole + "," + fraction +
+         "? Der Punkt kann hier beides bedeuten. Bitte schreibe die Zahl ohne Punkt oder mit Komma.";
+}
 
 engine::FRect design_rect(int x, int y, int width, int height) {
   return {static_cast<float>(gd.scale(x)), static_cast<float>(gd.scale(y)), static_cast<float>(gd.scale(width)),
@@ -83,20 +96,28 @@ Frage::Frage(const content::Json& entry)
     }
     cur_variables.emplace_back(name, engine::rng().choice(values));
   }
-  report_entry_faults();
+  find_entry_faults();
 }
 
-// Mistakes that would otherwise show only as a learner stuck on the task, said as soon as the task is built.
-void Frage::report_entry_faults() const {
+// Mistakes that would otherwise show only as a learner stuck on the task, said as soon as the task is built. Those
+// that keep every answer from being judged right mark the task as one that cannot be judged.
+void Frage::find_entry_faults() {
   if (type != "Multi" && type != "Zahl" && type != "Text") {
+    cannot_judge = true;
     report_fault({.key = "Typ",
                   .reason = "\"" + type + "\" ist kein bekannter Typ; die Frage bietet nichts zum Antworten",
                   .fix = "Erlaubt sind \"Multi\", \"Zahl\" und \"Text\""});
   }
   if (type == "Multi" && answers.empty()) {
+    cannot_judge = true;
     report_fault({.key = "Antworten",
                   .reason = "fehlt oder ist leer; die Frage zeigt keine Antwortknöpfe",
                   .fix = "Gib die Antworten als Objekt an, z. B. \"Antworten\": {\"a\": \"...\", \"b\": \"...\"}"});
+  } else if (type == "Multi" && !right_answer_offered()) {
+    cannot_judge = true;
+    report_fault({.key = "Richtig",
+                  .reason = "\"" + correct_answer + "\" ist keiner der Schlüssel unter \"Antworten\"",
+                  .fix = "Schreibe in \"Richtig\" den Schlüssel der richtigen Antwort, z. B. \"a\""});
   }
   for (const auto& [name, values] : variables) {
     const auto& tags = widgets::MARKUP_TAG_NAMES;
@@ -107,8 +128,13 @@ void Frage::report_entry_faults() const {
   }
   if (type == "Zahl") {
     std::string error;
-    expected_value(error);  // reports a formula that cannot be computed for the drawn values
+    if (!expected_value(error)) cannot_judge = true;  // reported there
   }
+}
+
+bool Frage::right_answer_offered() const {
+  return std::any_of(answers.begin(), answers.end(),
+                     [&](const auto& answer) { return answer.first == correct_answer; });
 }
 
 void Frage::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) {
@@ -130,6 +156,8 @@ void Frage::add_answer_buttons() {
     auto button = widgets::make_standard_button(order[i].second, design_rect(x, y, ANSWER_WIDTH, ANSWER_HEIGHT),
                                             gd.scale(FONT_SIZE));
     button->on_click = [this](const widgets::ClickEvent& event) { on_antwort_click(event); };
+    // Lettered in reading order, as the places run: left before right, the upper row first.
+    button->set_spoken_name("Antwort " + std::string(1, static_cast<char>('a' + i % 26)) + ": " + order[i].second);
     manager->add(std::move(button));
   }
   if (order.size() > ANSWER_PLACES.size()) {
@@ -147,6 +175,7 @@ void Frage::add_answer_field() {
   manager->add(std::move(label));
   input_answer = std::make_shared<widgets::InputText>(design_rect(870, 70, ANSWER_WIDTH, ANSWER_HEIGHT),
                                                   gd.scale(FONT_SIZE_H2));
+  input_answer->set_spoken_name("Antwort");
   manager->add(std::make_shared<widgets::Border>(input_answer, 1));  // as thin as the other input fields
   input_answer->set_focus(true);
 }
@@ -157,8 +186,6 @@ void Frage::on_key_press(int key, int modifiers) {
   if (!is_enter(key) || !input_answer) return;
   const std::string answer = frage_answer::trimmed(input_answer->text());
   if (answer.empty()) {
-    // Lettered in reading order, as the places run: left before right, the upper row first.
-    button->set_spoken_name("Antwort " + std::string(1, static_cast<char>('a' + i % 26)) + ": " + order[i].second);
     input_answer->set_text("");
   } else {
     check_answer(answer);
@@ -167,6 +194,10 @@ void Frage::on_key_press(int key, int modifiers) {
 
 void Frage::on_antwort_click(const widgets::ClickEvent& event) {
   if (msg_active) return;
+  if (cannot_judge) {
+    show_notice(TASK_ERROR_MESSAGE + "\n\n" + NO_RIGHT_ANSWER_REASON);
+    return;
+  }
   const std::string label = event.source->label_text();
   const bool right = std::any_of(answers.begin(), answers.end(), [&](const auto& answer) {
     return answer.second == label && answer.first == correct_answer;
@@ -174,7 +205,6 @@ void Frage::on_antwort_click(const widgets::ClickEvent& event) {
   if (right) correct = true;
   show_verdict(right);
 }
-  input_answer->set_spoken_name("Antwort");
 
 void Frage::check_answer(const std::string& answer) {
   if (msg_active) return;
@@ -187,13 +217,19 @@ void Frage::check_answer(const std::string& answer) {
       show_notice(TASK_ERROR_MESSAGE + "\n\n" + error);
       return;
     }
-    // "1,5 A" may hold the right number: it is not judged, the learner is asked for the number alone.
-    const std::optional<double> typed = frage_answer::typed_number(answer);
-    if (!typed) {
-      show_notice(NOT_A_NUMBER_MESSAGE);
+    // An answer that may hold the right number ("1,5 A", "1.000") is not judged: the learner is asked to say it
+    // plainly, hears nothing and may answer again at once.
+    const std::optional<Decimal> typed = read_decimal(answer);
+    if (frage_answer::point_reads_both_ways(answer)) {
+      show_notice(point_question(answer));
       return;
     }
-    right = frage_answer::round_half_even(*typed, digits) == frage_answer::round_half_even(*expected, digits);
+    if (!typed) {
+      const auto number = frage_answer::number_before_unit(answer);
+      show_notice(number ? without_unit_message(*number, answer) : NOT_A_NUMBER_MESSAGE);
+      return;
+    }
+    right = frage_answer::same_after_rounding(*typed, *expected, digits);
   } else if (type == "Text") {
     right = frage_answer::same_ignoring_case(answer, correct_answer);
   }

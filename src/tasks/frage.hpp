@@ -38,7 +38,9 @@ class Frage : public Task {
   widgets::TextVariables cur_variables;
 
  private:
-  void report_entry_faults() const;
+  void find_entry_faults();
+  // Whether "Richtig" names one of the answers of a "Multi" question.
+  bool right_answer_offered() const;
   // The value of the formula over the drawn numbers, or the reason why there is none.
   std::optional<double> expected_value(std::string& error) const;
   void add_answer_buttons();

@@ -1,10 +1,7 @@
 #include "tasks/frage_answer.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <set>
 
 #include "engine/text_case.hpp"
 
@@ -35,25 +32,18 @@ std::string_view trim(std::string_view text) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t skip_digits(std::string_view text, std::size_t at) {
-  while (at < text.size() && is_digit(text[at])) ++at;
-  return at;
-}
-
-// Digits with at most one decimal separator and an optional exponent, nothing else.
-bool is_decimal(std::string_view text) {
-  std::size_t at = 0;
-  const std::size_t whole_end = skip_digits(text, at);
-  std::size_t end = whole_end;
-  if (end < text.size() && text[end] == '.') end = skip_digits(text, end + 1);
-  if (end == 0 || (end == 1 && text[0] == '.')) return false;  // no digit at all
-  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    std::size_t exponent = end + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    end = skip_digits(text, exponent);
-    if (end == exponent) return false;
+// Where a unit could begin: a letter, a percent sign, or any character beyond ASCII (°, Ω, µ, €) except the
+// typographic minus and the spaces that a number may hold.
+bool starts_unit(std::string_view text) {
+  if (text.empty()) return false;
+  const auto first = static_cast<unsigned char>(text.front());
+  if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '%') return true;
+  if (first < 0x80) return false;
+  if (text.starts_with(MINUS_SIGN)) return false;
+  for (const std::string_view space : GROUP_SPACES) {
+    if (text.starts_with(space)) return false;
   }
-  return end == text.size();
+  return first >= 0xC0;  // the first byte of a character, not a broken continuation
 }
 
 }  // namespace
@@ -64,56 +54,36 @@ std::string trimmed(std::string_view typed) {
   return result;
 }
 
-std::optional<double> typed_number(std::string_view text) {
-  std::string number(text);
-  std::replace(number.begin(), number.end(), ',', '.');
-  std::string_view digits = number;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-  if (!is_decimal(digits)) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return number.front() == '-' ? -value : value;
+bool point_reads_both_ways(std::string_view typed) {
+  if (typed.starts_with('+') || typed.starts_with('-')) {
+    typed.remove_prefix(1);
+  } else if (typed.starts_with(MINUS_SIGN)) {
+    typed.remove_prefix(MINUS_SIGN.size());
+  }
+  const std::size_t point = typed.find('.');
+  if (point == std::string_view::npos || point == 0 || point > 3 || typed.front() == '0') return false;
+  const std::string_view whole = typed.substr(0, point), fraction = typed.substr(point + 1);
+  return fraction.size() == 3 && std::all_of(whole.begin(), whole.end(), is_digit) &&
+         std::all_of(fraction.begin(), fraction.end(), is_digit);
 }
 
-double round_half_even(double value, long long digits) {
-  if (!std::isfinite(value)) return value;
-  // Every double has a finite decimal expansion of at most 1074 places; printing it in full gives the exact
-  // value, which is then rounded as decimal text.
-  constexpr int EXACT_PLACES = 1074;
-  if (digits >= EXACT_PLACES) return value;
-  std::array<char, 1500> buffer{};
-  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                     std::chars_format::fixed, EXACT_PLACES);
-  const std::string_view exact(buffer.data(), printed.ptr);
-  const std::size_t point = exact.find('.');
-  std::string all_digits = std::string(exact.substr(0, point)) + std::string(exact.substr(point + 1));
-  const long long whole_digits = static_cast<long long>(point);
-
-  const long long kept = whole_digits + digits;  // how many leading digits stay
-  if (kept < 0) return std::copysign(0.0, value);
-  const auto cut = static_cast<std::size_t>(kept);
-  const bool tail_after_first = all_digits.find_first_not_of('0', cut + 1) != std::string::npos;
-  const char first_dropped = all_digits[cut];
-  const bool last_kept_odd = cut > 0 && (all_digits[cut - 1] - '0') % 2 == 1;
-  const bool round_up = first_dropped > '5' || (first_dropped == '5' && (tail_after_first || last_kept_odd));
-
-  std::string kept_digits = all_digits.substr(0, cut);
-  if (round_up) {
-    std::size_t i = kept_digits.size();
-    while (i > 0 && kept_digits[i - 1] == '9') kept_digits[--i] = '0';
-    if (i == 0) {
-      kept_digits.insert(kept_digits.begin(), '1');
-    } else {
-      ++kept_digits[i - 1];
-    }
+std::optional<std::string> number_before_unit(std::string_view typed) {
+  // The longest start that is a number and is followed by a unit: "2e3 m" names 2e3, not 2.
+  for (std::size_t at = typed.size(); at-- > 1;) {
+    if (!starts_unit(typed.substr(at))) continue;
+    const std::string number = trimmed(typed.substr(0, at));
+    if (read_decimal(number)) return number;
   }
-  if (kept_digits.empty()) kept_digits = "0";
-  // The kept digits, shifted back into place: kept_digits × 10^(whole_digits − kept) after any carry.
-  const std::string text = kept_digits + "e" + std::to_string(-digits);
-  double rounded = 0;
-  std::from_chars(text.data(), text.data() + text.size(), rounded);
-  return std::copysign(rounded, value);
+  return std::nullopt;
+}
+
+bool same_after_rounding(const Decimal& typed, double expected, long long places) {
+  const Decimal exact = decimal_of(expected);
+  if (!exact.is_zero()) places = std::min(places, DOUBLE_DIGITS - 1 - exact.leading_exponent());
+  const std::set<std::string> typed_roundings = roundings(typed, places);
+  const std::set<std::string> expected_roundings = roundings(exact, places);
+  return std::any_of(typed_roundings.begin(), typed_roundings.end(),
+                     [&](const std::string& rounded) { return expected_roundings.contains(rounded); });
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) { return engine::caseless(a) == engine::caseless(b); }

@@ -40,8 +40,9 @@ class Task {
   bool correct = false;  // never set back once true
   std::function<void()> callback;
   bool msg_active = false;  // the question task's answer message is open
-  // A fault of the content (a formula that cannot be computed) keeps the task from judging any answer; leaving it
-  // then counts as not having answered, so that the author's mistake never costs the learner anything.
+  // A fault of the content keeps the task from judging any answer (a formula that cannot be computed, a question
+  // without a right answer to choose or without a known type); leaving it then counts as not having answered,
+  // before an answer or after, so that the author's mistake never costs the learner anything.
   bool cannot_judge = false;
   engine::Sound lose_sound;
   engine::Sound ok_sound;

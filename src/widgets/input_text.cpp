@@ -114,8 +114,11 @@ void InputText::notice_press(const engine::Event& event) {
 bool InputText::on_key(int key, int modifiers) {
   const std::size_t length = caret_x_.size() - 1;
   if ((key == engine::key::BACKSPACE || key == engine::key::DELETE) && erase_selection()) return true;
-  // Any other key that moves the caret ends the selection; a key that types replaces it when its text arrives.
-  if (!produces_text(key, modifiers)) all_selected_ = false;
+  // A key that moves the caret ends the selection, and a key that types replaces it when its text arrives. Every
+  // other key leaves it: Shift before a capital letter, AltGr before an @ or a function key.
+  if (key == engine::key::LEFT || key == engine::key::RIGHT || key == engine::key::HOME || key == engine::key::END) {
+    all_selected_ = false;
+  }
   switch (key) {
     case engine::key::BACKSPACE:
       if (caret_ > 0) {

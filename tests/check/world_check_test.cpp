@@ -274,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "data/book_01_01.json:60: Fehler: Aufgabe 2, \"Richtig\": die Formel \"U / R\" lässt sich nicht berechnen, "
         "bei U = 6, R = 0: Division durch null (und bei 1 weiteren Kombinationen). Ändere die Formel oder die Werte "
         "in \"Variablen\".", 1},
+    BrokenWorld{"formula_too_large_to_count_exactly", replace(BOOK, "\"U / R\"", "\"factorial(U + R + 4)\""),
+        "data/book_01_01.json:60: Fehler: Aufgabe 2, \"Richtig\": die Formel \"factorial(U + R + 4)\" lässt sich nicht "
+        "berechnen, bei U = 12, R = 3: Das Ergebnis von 'factorial' ist für eine Aufgabe zu groß; genau rechnen lassen "
+        "sich nur ganze Zahlen unter 2 ** 53. Ändere die Formel oder die Werte in \"Variablen\".", 1},
     BrokenWorld{"formula_unknown_name", replace(BOOK, "\"U / R\"", "\"U / Q\""),
         "data/book_01_01.json:60: Fehler: Aufgabe 2, \"Richtig\": die Formel \"U / Q\" nennt \"Q\", aber das ist "
         "weder eine Variable noch eine Funktion oder Konstante. Ergänze \"Q\" in \"Variablen\" oder berichtige den "

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/term_library.hpp"
 
@@ -53,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         Computed{"factorial(0)", 1}, Computed{"tau / 2", std::numbers::pi}, Computed{"comb(5, 2)", 10},
         Computed{"perm(5, 2)", 20}, Computed{"gcd(12, 18)", 6}, Computed{"lcm(4, 6)", 12}, Computed{"isqrt(17)", 4},
         Computed{"hypot()", 0}));
+
+// Whole numbers at or above 2^53 can no longer be told from their neighbours in a double.
+std::string too_large_for_a_task(const std::string& function) {
+  return "Das Ergebnis von '" + function +
+         "' ist für eine Aufgabe zu groß; genau rechnen lassen sich nur ganze Zahlen unter 2 ** 53.";
+}
 
 struct Refused {
   std::string formula;
@@ -115,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"sin(inf)", "'sin' ist für inf nicht definiert."},
         Refused{"factorial(2.5)", "'factorial' ist für 2.5 nicht definiert."}, Refused{"factorial(-1)", ""},
         Refused{"exp(1000)", "Das Ergebnis von 'exp' ist zu groß."},
-        Refused{"factorial(171)", "Das Ergebnis von 'factorial' ist zu groß."},
+        Refused{"factorial(171)", too_large_for_a_task("factorial")},
         Refused{"10 ** 400", "Das Ergebnis von '**' ist zu groß."},
         Refused{"0 ** -1", "Null kann nicht mit einer negativen Zahl potenziert werden."},
         Refused{"(-8) ** (1 / 3)", "Eine negative Zahl kann nicht mit einem Bruch potenziert werden."},
@@ -127,6 +135,33 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{std::string(5000, '(') + "1" + std::string(5000, ')'), "Die Formel ist zu tief verschachtelt."},
         Refused{std::string(5000, '-') + "1", "Die Formel ist zu tief verschachtelt."},
         Refused{power_tower(5000), "Die Formel ist zu tief verschachtelt."}));
+
+// Counting functions give the exact whole number, where a floating-point product is off by one or more, and
+// refuse every result from 2^53 on.
+TEST(Term, CountingFunctionsAreExactUpTo2To53AndRefusedFromThere) {
+  const Term term;
+  for (const auto& [formula, exact] :
+       std::vector<std::pair<std::string, double>>{{"comb(56, 23)", 3167295784216200.0},
+                                                   {"comb(56, 28)", 7648690600760440.0},
+                                                   {"comb(56, 33)", 3167295784216200.0},
+                                                   {"comb(7, 9)", 0},
+                                                   {"comb(0, 0)", 1},
+                                                   {"comb(9007199254740991, 1)", 9007199254740991.0},
+                                                   {"factorial(18)", 6402373705728000.0},
+                                                   {"perm(40, 10)", 3075990524006400.0},
+                                                   {"perm(5)", 120},
+                                                   {"perm(3, 4)", 0},
+                                                   {"perm(9007199254740992, 0)", 1}}) {
+    const TermResult result = term.calc(formula);
+    ASSERT_TRUE(result.ok()) << formula << ": " << result.error;
+    EXPECT_EQ(*result.value, exact) << formula;
+  }
+  for (const auto& [formula, function] : std::vector<std::pair<std::string, std::string>>{
+           {"comb(60, 30)", "comb"}, {"comb(9007199254740992, 1)", "comb"}, {"comb(4000000000, 2000000000)", "comb"},
+           {"factorial(19)", "factorial"}, {"perm(100, 9)", "perm"}, {"perm(9007199254740992)", "perm"}}) {
+    EXPECT_EQ(term.calc(formula).error, too_large_for_a_task(function)) << formula;
+  }
+}
 
 TEST(Term, LongFlatChainsAndModerateNestingAreComputed) {
   std::string sum = "1";

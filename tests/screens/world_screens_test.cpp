@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,36 +190,59 @@ TEST_F(WorldScreensTest, ALabyrinthBookSendsThePlayerByItsExitTask) {
   EXPECT_NE(harness.view_as<BookView>(), nullptr) << "after the help page the book opens again";
 }
 
-// The author's mistake must not cost the learner anything: an exit task whose formula cannot be computed says so,
-// and leaving it leaves the book as it was (no reset, no lock) and the player where the book was opened.
+// The author's mistake must not cost the learner anything. An exit task known to be broken when the book opens
+// (a formula that fails for the drawn values, a question with nothing or nothing right to choose, an unknown
+// type) says so when answered, and leaving it, before or after an answer, leaves the book as it was (no reset, no
+// lock) and the player where the book was opened, on neither labyrinth outcome.
 TEST(WorldScreensOwnContent, AnExitTaskThatCannotBeJudgedLeavesBookAndPlayerAsTheyWere) {
-  ChangedContent content({{"book_01_03.json", R"({"Titel": "Labyrinth", "Aufgaben": [{"Art": "Frage", "Typ": "Zahl",
-      "Aufgabe": ["Wie groß ist I?"], "Richtig": "U / Widerstand", "Variablen": {"U": [10]}, "Exit": true}]})"}});
-  Harness harness{content.root()};
-  start_game_as(harness, "Lena");
-  World world{harness};
-  world.view().switch_map("room_01", 3, 9);
-  for (const std::string book_nr : {"01", "02", "03"}) {
-    const auto count = gd.get_books()["01"][book_nr].size();
-    for (std::size_t task = 0; task < count; ++task) gd.set_task("01", book_nr, static_cast<int>(task));
+  const struct {
+    std::string name, question;
+    std::function<void(Harness&)> answer;  // null: the question offers no way to answer
+  } cases[] = {
+      {"formula", R"("Typ": "Zahl", "Richtig": "U / Widerstand", "Variablen": {"U": [10]})",
+       [](Harness& harness) {
+         harness.type("2");
+         harness.tap(key::RETURN);
+       }},
+      {"no right answer", R"("Typ": "Multi", "Richtig": "z", "Antworten": {"a": "blau", "b": "rot"})",
+       [](Harness& harness) { ASSERT_TRUE(harness.click_label("blau")); }},
+      {"no answers", R"("Typ": "Multi", "Richtig": "a")", nullptr},
+      {"unknown type", R"("Typ": "Zahlen", "Richtig": "1")", nullptr},
+  };
+  for (const auto& c : cases) {
+    for (const bool answered : {false, true}) {
+      if (answered && !c.answer) continue;
+      SCOPED_TRACE(c.name + (answered ? ", answered" : ", left at once"));
+      ChangedContent content({{"book_01_03.json", R"({"Titel": "Labyrinth", "Aufgaben": [{"Art": "Frage", )" +
+                                                      c.question + R"(, "Aufgabe": ["Frage"], "Exit": true}]})"}});
+      Harness harness{content.root()};
+      start_game_as(harness, "Lena");
+      World world{harness};
+      world.view().switch_map("room_01", 3, 9);
+      for (const std::string book_nr : {"01", "02", "03"}) {
+        const auto count = gd.get_books()["01"][book_nr].size();
+        for (std::size_t task = 0; task < count; ++task) gd.set_task("01", book_nr, static_cast<int>(task));
+      }
+
+      world.place(7, 8);
+      world.walk(key::UP);
+      auto* book = harness.view_as<BookView>();
+      ASSERT_NE(book, nullptr);
+      EXPECT_TRUE(book->tasks[0]->cannot_judge) << "known as the book opens";
+      if (answered) {
+        c.answer(harness);
+        EXPECT_EQ(harness.plays_of("lose.wav"), 0);
+        ASSERT_TRUE(harness.click_label("Ok"));
+        EXPECT_EQ(harness.view(), book) << "nothing was judged, so not even the exit task ends";
+      }
+      harness.tap(key::ESCAPE);
+
+      ASSERT_TRUE(world.is_current());
+      EXPECT_FALSE(gd.is_book_locked("01", "03"));
+      EXPECT_EQ(harness.read_player("Lena")["books"]["01"]["03"], nlohmann::ordered_json::parse("[true]"));
+      EXPECT_TRUE(world.stands_on(7, 7)) << "pushed back below the book tile, on neither labyrinth outcome";
+    }
   }
-
-  world.place(7, 8);
-  world.walk(key::UP);
-  auto* book = harness.view_as<BookView>();
-  ASSERT_NE(book, nullptr);
-  const content::FaultCollector faults;
-  harness.type("2");
-  harness.tap(key::RETURN);
-  EXPECT_TRUE(book->tasks[0]->cannot_judge);
-  ASSERT_TRUE(harness.click_label("Ok"));
-  harness.tap(key::ESCAPE);
-
-  ASSERT_TRUE(world.is_current());
-  EXPECT_FALSE(gd.is_book_locked("01", "03"));
-  EXPECT_EQ(harness.read_player("Lena")["books"]["01"]["03"], nlohmann::ordered_json::parse("[true]"));
-  EXPECT_TRUE(world.stands_on(7, 7)) << "pushed back below the book tile, on neither labyrinth outcome";
-  EXPECT_FALSE(faults.faults().empty());
 }
 
 TEST_F(WorldScreensTest, TheAccessSequenceOpensTheQuizOfRoom00) {

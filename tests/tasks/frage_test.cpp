@@ -206,10 +206,24 @@ TEST_F(QuestionTest, TwoAnswersWithTheSameTextAreBothRightWhenOneIsRight) {
   }
 }
 
-TEST_F(QuestionTest, ARightKeyThatNamesNoAnswerJudgesEveryAnswerWrong) {
-  show(multi({{"a", "blau"}, {"b", "grün"}}, "z"));
+// No answer can be right, so none is judged: the learner is told that the task is at fault, and leaving it
+// counts as not having answered, even for an exit task.
+TEST_F(QuestionTest, ARightKeyThatNamesNoAnswerJudgesNothing) {
+  Json entry = multi({{"a", "blau"}, {"b", "grün"}}, "z");
+  entry["Exit"] = true;
+  testing::internal::CaptureStderr();
+  show(entry);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("\"z\" ist keiner der Schlüssel"), std::string::npos);
+  EXPECT_TRUE(frage().cannot_judge) << "known before any answer";
   ASSERT_TRUE(harness.click_label("blau"));
-  EXPECT_EQ(message(), WRONG);
+  EXPECT_EQ(message(), "Diese Aufgabe enthält einen Fehler und kann nicht bewertet werden.\n\n"
+                       "Keine der Antworten ist als richtig angegeben.");
+  EXPECT_TRUE(harness.sounds().empty());
+  confirm();
+  EXPECT_TRUE(host->outcomes().empty());
+  harness.tap(engine::key::ESCAPE);
+  ASSERT_EQ(host->outcomes().size(), 1u);
+  EXPECT_FALSE(host->outcomes()[0].correct);
 }
 
 TEST_F(QuestionTest, EscapeBeforeAnyAnswerCallsBackUnsolved) {
@@ -279,6 +293,30 @@ TEST_F(QuestionTest, ATypedAnswerHasALabelAndAFocusedFieldThatLosesFocusWhenJudg
   EXPECT_EQ(message(), RIGHT);
 }
 
+// After a wrong answer the old one is shown marked, so typing must replace it, also when the first key of the new
+// answer is Shift for its capital letter, and with the box confirmed by a key instead of a click.
+TEST_F(QuestionTest, AfterAWrongAnswerTheMarkedOldAnswerIsReplacedByWhatIsTyped) {
+  constexpr int LEFT_SHIFT = 225 | engine::key::SCANCODE_MASK;
+  show(text_question("Zerstreuungslinse"));
+  answer("Streulinse");
+  EXPECT_EQ(message(), WRONG);
+  harness.tap(engine::key::RETURN);
+  ASSERT_FALSE(message_box());
+  const auto& field = *frage().input_answer;
+  EXPECT_TRUE(field.focused());
+  EXPECT_TRUE(field.all_selected());
+
+  harness.press(LEFT_SHIFT, engine::mod::SHIFT);
+  harness.press(engine::key::Z, engine::mod::SHIFT);
+  harness.type("Z");
+  harness.release(engine::key::Z, engine::mod::SHIFT);
+  harness.release(LEFT_SHIFT);
+  harness.type("erstreuungslinse");
+  EXPECT_EQ(field.text(), "Zerstreuungslinse");
+  harness.tap(engine::key::RETURN);
+  EXPECT_EQ(message(), RIGHT);
+}
+
 TEST_F(QuestionTest, OnlySpacesEmptyTheFieldAndJudgeNothingWhileSpacesAroundANumberAreIgnored) {
   show(zahl("U / R"));
   answer("   ");
@@ -290,56 +328,90 @@ TEST_F(QuestionTest, OnlySpacesEmptyTheFieldAndJudgeNothingWhileSpacesAroundANum
   EXPECT_EQ(message(), RIGHT);
 }
 
-struct TypedNumber {
+// What a typed number meets: the verdict, or a box that asks again without judging.
+struct NumberCase {
+  std::string formula;  // over U = 10 and R = 4
   long long digits;
   std::string typed;
-  bool right;
+  std::string outcome;  // RIGHT, WRONG or the text of the box
 };
 
-void PrintTo(const TypedNumber& t, std::ostream* out) { *out << '"' << t.typed << "\" at " << t.digits << " places"; }
-
-class TypedNumberTest : public QuestionTest, public ::testing::WithParamInterface<TypedNumber> {};
-
-// U / R with U = 10 and R = 4 is 2.5: at 0 places it rounds to 2 (half to even), at 1 place it stays 2.5.
-TEST_P(TypedNumberTest, IsJudgedAfterRoundingBothSides) {
-  show(zahl("U / R", GetParam().digits));
-  answer(GetParam().typed);
-  EXPECT_EQ(message(), GetParam().right ? RIGHT : WRONG);
-  EXPECT_EQ(frage().correct, GetParam().right);
-  EXPECT_EQ(harness.plays_of(GetParam().right ? "ok.wav" : "lose.wav"), 1);
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << c.formula << " at " << c.digits << " places, typed \"" << c.typed << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(UOverR, TypedNumberTest,
-                         ::testing::Values(TypedNumber{0, "2", true}, TypedNumber{0, "2.4", true},
-                                           TypedNumber{0, "1.5", true}, TypedNumber{0, "2.5", true},
-                                           TypedNumber{0, "2,5", true}, TypedNumber{0, "3", false},
-                                           TypedNumber{1, "2.5", true}, TypedNumber{1, "2,5", true},
-                                           TypedNumber{1, "2.50", true}, TypedNumber{1, "2", false},
-                                           TypedNumber{1, "2.44", false}));
+class NumberAnswerTest : public QuestionTest, public ::testing::WithParamInterface<NumberCase> {};
 
-// "2,5 A" holds the right number with its unit: what is not a number alone is not judged at all. The learner is
-// asked for the number, hears nothing, and may answer again at once; not even an exit task ends.
-TEST_F(QuestionTest, AnAnswerThatIsNoNumberIsAskedForAgainInsteadOfJudged) {
-  Json entry = zahl("U / R", 1);
+// A right answer is never judged wrong: the expected value is rounded from its decimal digits as a person reads
+// it, a value exactly halfway takes either neighbour, and a typed text that may hold the right number in another
+// notation is asked about instead of judged. A box judges nothing: no sound, and not even an exit task ends.
+TEST_P(NumberAnswerTest, IsJudgedOrAskedAbout) {
+  const NumberCase& c = GetParam();
+  Json entry = zahl(c.formula, c.digits);
   entry["Exit"] = true;
   show(entry);
-  for (const std::string typed : {"2,5 A", "zwei", "2,5,0", "2 5"}) {
-    frage().input_answer->set_text("");
-    answer(typed);
-    EXPECT_EQ(message(),
-              "Bitte gib nur die Zahl ein, ohne Einheit. Eine Kommazahl schreibst du mit Komma oder Punkt, zum "
-              "Beispiel 1,5.")
-        << typed;
-    EXPECT_TRUE(harness.sounds().empty()) << typed;
-    confirm();
-    EXPECT_TRUE(host->outcomes().empty()) << typed;
-    EXPECT_FALSE(frage().cannot_judge) << typed;
-    EXPECT_TRUE(frage().input_answer->focused()) << "the field takes the corrected answer: " << typed;
+  answer(c.typed);
+  EXPECT_EQ(message(), c.outcome);
+  const bool judged = c.outcome == RIGHT || c.outcome == WRONG;
+  EXPECT_EQ(frage().correct, c.outcome == RIGHT);
+  EXPECT_EQ(harness.sounds().size(), judged ? 1u : 0u);
+  confirm();
+  EXPECT_EQ(host->outcomes().size(), judged ? 1u : 0u);
+  if (!judged) {
+    EXPECT_TRUE(frage().input_answer->focused()) << "the field takes the answer again";
   }
-  frage().input_answer->set_text("");
-  answer("2,5");
-  EXPECT_EQ(message(), RIGHT);
 }
+
+const std::string POINT_QUESTION =
+    "Meinst du 1000 oder 1,000? Der Punkt kann hier beides bedeuten. Bitte schreibe die Zahl ohne Punkt oder mit "
+    "Komma.";
+const std::string NOT_A_NUMBER =
+    "Diese Antwort ist keine Zahl. Bitte schreibe sie in Ziffern, zum Beispiel 12 oder 1,5.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberAnswerTest,
+    ::testing::Values(
+        // U / R is 2.5: at 0 places both neighbours are right (2,5 rounds to 3 at school and to 2 in numerics),
+        // and so is every answer that rounds to one of them.
+        NumberCase{"U / R", 0, "2", RIGHT}, NumberCase{"U / R", 0, "3", RIGHT}, NumberCase{"U / R", 0, "2.4", RIGHT},
+        NumberCase{"U / R", 0, "1.5", RIGHT}, NumberCase{"U / R", 0, "3,5", RIGHT},
+        NumberCase{"U / R", 0, "1,4", WRONG}, NumberCase{"U / R", 0, "3.6", WRONG}, NumberCase{"U / R", 0, "4", WRONG},
+        NumberCase{"U / R", 1, "2,5", RIGHT}, NumberCase{"U / R", 1, "2.50", RIGHT}, NumberCase{"U / R", 1, "2", WRONG},
+        NumberCase{"U / R", 1, "2.44", WRONG},
+        // Binary noise in the expected value: 0.35 / 0.1 is 3.4999999999999996, 1.005 and 2.675 lie a little
+        // below their decimal digits, 0.1 + 0.2 a little above.
+        NumberCase{"0.35 / 0.1", 0, "4", RIGHT}, NumberCase{"0.35 / 0.1", 0, "3", RIGHT},
+        NumberCase{"0.35 / 0.1", 0, "5", WRONG}, NumberCase{"1.005", 2, "1,01", RIGHT},
+        NumberCase{"1.005", 2, "1,00", RIGHT}, NumberCase{"1.005", 2, "1,02", WRONG},
+        NumberCase{"2.675", 2, "2,68", RIGHT}, NumberCase{"2.675", 2, "2,67", RIGHT},
+        NumberCase{"0.1 + 0.2", 1, "0,3", RIGHT}, NumberCase{"-U / R", 0, "-3", RIGHT},
+        NumberCase{"-U / R", 0, "\u22122", RIGHT}, NumberCase{"-U / R", 0, "2", WRONG},
+        NumberCase{"U * R", -1, "40", RIGHT}, NumberCase{"U * R + 5", -1, "50", RIGHT},
+        NumberCase{"U * R + 5", -1, "40", RIGHT}, NumberCase{"U * R + 6", -1, "40", WRONG},
+        // Counting is exact, also where a floating-point product is off by one.
+        NumberCase{"comb(56, 23)", 0, "3167295784216200", RIGHT},
+        NumberCase{"comb(56, 23)", 0, "3 167 295 784 216 200", RIGHT},
+        // How numbers are typed: grouped thousands, a decimal comma after grouping points, the typographic minus.
+        NumberCase{"U * 100", 0, "1 000", RIGHT}, NumberCase{"U * 100", 0, "1\u2009000", RIGHT},
+        NumberCase{"U * 100", 0, "1\u202F000", RIGHT}, NumberCase{"U * 100", 0, "1000,0", RIGHT},
+        NumberCase{"U * 100000", 0, "1.000.000", RIGHT}, NumberCase{"U * 100 + 0.5", 1, "1.000,5", RIGHT},
+        NumberCase{"U * 100", 0, "1e3", RIGHT}, NumberCase{"-U * 100", 0, "\u22121 000", RIGHT},
+        NumberCase{"U / 20", 3, "0.500", RIGHT}, NumberCase{"U / 20", 1, "0,5", RIGHT},
+        // A point before three digits is a thousand to a German learner and one to a book: asked, not judged.
+        NumberCase{"U * 100", 0, "1.000", POINT_QUESTION}, NumberCase{"U / 10", 3, "1.000", POINT_QUESTION},
+        NumberCase{"-U * 100", 0, "-1.000",
+                   "Meinst du -1000 oder -1,000? Der Punkt kann hier beides bedeuten. Bitte schreibe die Zahl ohne "
+                   "Punkt oder mit Komma."},
+        // A unit after the number is named back; a text that holds no number speaks of none.
+        NumberCase{"U / R", 1, "2,5 A",
+                   "Bitte gib nur die Zahl ohne Einheit ein: \u201E2,5\u201C statt \u201E2,5 A\u201C."},
+        NumberCase{"U * 100", 0, "1 000 mA",
+                   "Bitte gib nur die Zahl ohne Einheit ein: \u201E1 000\u201C statt \u201E1 000 mA\u201C."},
+        NumberCase{"U * 2", 0, "20\u00B0C",
+                   "Bitte gib nur die Zahl ohne Einheit ein: \u201E20\u201C statt \u201E20\u00B0C\u201C."},
+        NumberCase{"U / R", 0, "zwei", NOT_A_NUMBER}, NumberCase{"U / R", 0, "2,5,0", NOT_A_NUMBER},
+        NumberCase{"U / R", 0, "2 5", NOT_A_NUMBER}, NumberCase{"U / R", 0, "10 000 00", NOT_A_NUMBER},
+        NumberCase{"U / R", 0, "3/4", NOT_A_NUMBER}, NumberCase{"U / R", 0, "1,000.5", NOT_A_NUMBER}));
 
 TEST_F(QuestionTest, AFormulaThatCannotBeComputedIsReportedAndJudgesNothing) {
   Json entry = zahl("U / Widerstand");
