@@ -7,8 +7,11 @@
 #include "check/formula_check.hpp"
 #include "check/key_rules.hpp"
 #include "check/media_check.hpp"
+#include "const.hpp"
 #include "content/fault.hpp"
+#include "tasks/frage.hpp"
 #include "tasks/wortsuche.hpp"
+#include "widgets/flat_button.hpp"
 
 using content::Folder;
 using content::Json;
@@ -70,6 +73,12 @@ void check_multi(const TaskSpot& task) {
   std::map<std::string, std::string> texts;  // answer text -> its key
   for (const auto& [key, text] : answers.items()) {
     if (!text.is_string()) continue;
+    if (!widgets::FlatButton::label_fits(text.get<std::string>(), tasks::Frage::ANSWER_WIDTH,
+                                         tasks::Frage::ANSWER_HEIGHT, FONT_SIZE)) {
+      task.say(Severity::warning, at / key, "Antworten",
+               "die Antwort ist zu lang für ihren Knopf und ragt bei 100 % über seinen Rand hinaus",
+               "Kürze die Antwort, bis sie in eine Zeile des Knopfs passt");
+    }
     if (const auto [first, added] = texts.emplace(text.get<std::string>(), key); !added) {
       task.say(Severity::error, at / key, "Antworten",
                "die Antworten \"" + first->second + "\" und \"" + key +

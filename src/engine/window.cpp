@@ -268,6 +268,8 @@ void Window::draw_frame() {
 
 void Window::dispatch(const Event& event) {
   needs_drawing_ = true;
+  if (event.type == EventType::KeyPress) keys_in_use_ = true;
+  if (event.type == EventType::MousePress) keys_in_use_ = false;
   if (intercept(event)) return;
   // Keep the receiver alive even if its handler replaces it.
   if (const ViewPtr receiver = current_) receiver->dispatch(event);

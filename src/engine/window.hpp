@@ -84,6 +84,9 @@ class Window {
   virtual void after_draw() {}
   // Hands an event to the current view, as the frame loop does for real input (tests inject events here).
   void dispatch(const Event& event);
+  // Whether the last press came from the keyboard rather than the mouse: a screen opened by a key shows where
+  // its keyboard focus is at once.
+  bool keys_in_use() const { return keys_in_use_; }
 
   // A pause of the whole program (nothing is drawn, no input is handled). Headless windows only record it.
   void block(double seconds);
@@ -121,6 +124,7 @@ class Window {
   bool needs_drawing_ = true;     // input, a new view or a new size since the last drawn frame
   IRect headless_display_{0, 0, 3840, 2160};
   int drawn_frames_ = 0;
+  bool keys_in_use_ = false;
 };
 
 }  // namespace engine

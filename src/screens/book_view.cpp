@@ -66,8 +66,9 @@ void BookView::read_book() {
 void BookView::create_ui() {
   manager.clear();
   manager.add(title_bar(final ? title : "Buch " + as_number(book_nr) + " - " + title));
-  theory.create_ui(manager, *this);
-  if (Task* task = current_task()) task->create_ui(manager, [this] { on_end_task(); });
+  Task* const task = current_task();
+  theory.create_ui(manager, *this, task != nullptr && task->shows_text_panel());
+  if (task != nullptr) task->create_ui(manager, [this] { on_end_task(); });
   manager.trigger_render();
 }
 
@@ -75,12 +76,12 @@ Task* BookView::current_task() const {
   return cur_task < static_cast<int>(tasks.size()) ? tasks[static_cast<std::size_t>(cur_task)].get() : nullptr;
 }
 
-void BookView::pass_over_unknown_tasks() {
 const widgets::Widget* BookView::work_start() const {
   const Task* task = current_task();
   return task != nullptr ? task->first_widget() : nullptr;
 }
 
+void BookView::pass_over_unknown_tasks() {
   while (cur_task < static_cast<int>(tasks.size()) && !tasks[static_cast<std::size_t>(cur_task)]) ++cur_task;
 }
 

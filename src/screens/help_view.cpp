@@ -54,7 +54,7 @@ void HelpView::create_ui() {
   manager.add(title_bar(titel));
   auto page_text = std::make_shared<AttributedText>(gd.scale(240), gd.scale(120), gd.scale(800), gd.scale(520), text);
   page_text->set_background(ALMOND);  // the screen's background, as on_show_view sets it
-  page_text->arrows_scroll = true;
+  page_text->main_text = true;
   auto margin = std::make_shared<widgets::Space>(std::move(page_text), std::nullopt, static_cast<float>(gd.scale(5)));
   manager.add(std::make_shared<widgets::Border>(std::move(margin), std::max(1, gd.scale(1))));
   add_media_buttons(manager, medias, media_column_place,

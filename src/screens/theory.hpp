@@ -17,7 +17,8 @@ class Theory {
   Theory() = default;
   Theory(std::vector<std::string> text, std::vector<content::Media> medias);
 
-  void create_ui(widgets::UIManager& manager, engine::View& parent);
+  // `above_task_panel`: the task shows its text panel at the lower left, and the text ends above it.
+  void create_ui(widgets::UIManager& manager, engine::View& parent, bool above_task_panel = false);
   void on_media_click(const widgets::ClickEvent& event);
 
   std::vector<std::string> text;

@@ -29,8 +29,6 @@ namespace tasks {
 
 namespace {
 
-constexpr int ANSWER_WIDTH = 390;
-constexpr int ANSWER_HEIGHT = 30;
 // The design places of the answer buttons in shuffled order; answers beyond these share the first place.
 constexpr std::array<std::array<int, 2>, 4> ANSWER_PLACES{{{460, 70}, {870, 70}, {460, 20}, {870, 20}}};
 
@@ -149,6 +147,7 @@ void Frage::create_ui(widgets::UIManager& ui_manager, std::function<void()> end_
 }
 
 void Frage::add_answer_buttons() {
+  manager->focus().set_focus_at_once(false);  // Enter answers nothing until the learner has chosen an answer
   std::vector<std::pair<std::string, std::string>> order = answers;
   engine::rng().shuffle(order);
   for (std::size_t i = 0; i < order.size(); ++i) {

@@ -20,6 +20,10 @@ namespace tasks {
 // exit task, and otherwise lets the learner answer again.
 class Frage : public Task {
  public:
+  // An answer button's size in design units; the world check measures the answers against it.
+  static constexpr int ANSWER_WIDTH = 390;
+  static constexpr int ANSWER_HEIGHT = 30;
+
   // Draws the variable values once: every visit builds new tasks and so draws again.
   explicit Frage(const content::Json& entry);
 

@@ -21,6 +21,7 @@ class Memory : public Task {
   explicit Memory(const content::Json& entry);
 
   void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) override;
+  bool shows_text_panel() const override { return true; }
   void on_memory_click(const widgets::ClickEvent& event);
   void on_key_press(int key, int modifiers) override;
 

@@ -21,6 +21,7 @@ class Puzzle : public Task {
   explicit Puzzle(const content::Json& entry);
 
   void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) override;
+  bool shows_text_panel() const override { return true; }
   void on_puzzle_click(const widgets::ClickEvent& event);
 
   std::string bg_bild;             // the background picture in "res/images"; may be absent

@@ -25,6 +25,7 @@ class Simon : public Task {
   explicit Simon(const content::Json& entry);
 
   void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) override;
+  bool shows_text_panel() const override { return true; }
   void on_update(double delta_seconds) override;
   void on_simon_click(const widgets::ClickEvent& event);
   void on_key_press(int key, int modifiers) override;

@@ -28,6 +28,8 @@ class Task {
   virtual void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task);
   virtual void on_update(double /*delta_seconds*/) {}
   virtual void on_key_press(int key, int modifiers);
+  // Whether the task puts its text panel at the lower left (see TaskPanel), where a book shows its theory.
+  virtual bool shows_text_panel() const { return false; }
   // The first of the widgets this task has added to the host's manager (its frame); what the task shows
   // follows it. Null before create_ui.
   const widgets::Widget* first_widget() const { return frame_; }
@@ -56,7 +58,7 @@ class Task {
 
  private:
   content::Place place_ = content::current_place();
+  const widgets::Widget* frame_ = nullptr;
 };
 
 }  // namespace tasks
-  const widgets::Widget* frame_ = nullptr;

@@ -15,7 +15,7 @@ namespace {
 constexpr int PANEL_X = 20;
 constexpr int PANEL_Y = 20;
 constexpr int PANEL_WIDTH = 400;
-constexpr int PANEL_HEIGHT = 300;
+constexpr int PANEL_HEIGHT = TaskPanel::TOP - PANEL_Y;
 
 // The almond ground behind the text; it takes mouse presses and releases inside it, after the text has seen them.
 class CoveringGround : public widgets::Space {

@@ -15,6 +15,9 @@ namespace tasks {
 // reaches the text.
 class TaskPanel {
  public:
+  // The top edge of the panel, in design units: a text beside the game ends above it.
+  static constexpr int TOP = 320;
+
   // Puts a panel with these paragraphs of markup in place of the one on screen (if any) and asks for a redraw.
   void show(widgets::UIManager& manager, const std::vector<std::string>& paragraphs);
   // Takes the panel off the screen; nothing happens when none is shown.

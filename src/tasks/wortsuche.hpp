@@ -37,6 +37,7 @@ class Wortsuche : public Task {
   bool put_word(const std::string& word, Grid& grid, std::set<content::Cell>& taken);
 
   void create_ui(widgets::UIManager& ui_manager, std::function<void()> end_of_task) override;
+  bool shows_text_panel() const override { return true; }
   void on_wortsuche_click(const widgets::ClickEvent& event);
 
   int raster = 20;

@@ -134,17 +134,26 @@ bool AttributedText::on_scroll_key(int key) {
   const int line = static_cast<int>(std::lround(gd.scale(FONT_SIZE) * PIXELS_PER_POINT));
   // A page keeps one line of the old view in sight, so that the reader finds the place again.
   const int page = std::max(line, static_cast<int>(rect().h) - line);
-  // The arrows belong to the focus wherever there is something to focus.
-  const bool arrows_free = arrows_scroll && (manager() == nullptr || manager()->focus().targets().empty());
+  const Widget* const focused = manager() != nullptr ? manager()->focus().current() : nullptr;
+  const bool has_focus = focused == this;
+  const bool other_text_focused = !has_focus && dynamic_cast<const AttributedText*>(focused) != nullptr;
+  const bool pages = has_focus || (main_text && !other_text_focused);
+  const bool arrows = has_focus || (main_text && focused == nullptr);
   switch (key) {
-    case engine::key::PAGE_DOWN: scroll_to(scroll_offset_ + page); return true;
-    case engine::key::PAGE_UP: scroll_to(scroll_offset_ - page); return true;
+    case engine::key::PAGE_DOWN:
+      if (!pages) return false;
+      scroll_to(scroll_offset_ + page);
+      return true;
+    case engine::key::PAGE_UP:
+      if (!pages) return false;
+      scroll_to(scroll_offset_ - page);
+      return true;
     case engine::key::DOWN:
-      if (!arrows_free) return false;
+      if (!arrows || (has_focus && scroll_offset_ == max_scroll_offset())) return false;
       scroll_to(scroll_offset_ + line);
       return true;
     case engine::key::UP:
-      if (!arrows_free) return false;
+      if (!arrows || (has_focus && scroll_offset_ == 0)) return false;
       scroll_to(scroll_offset_ - line);
       return true;
     default: return false;

@@ -16,8 +16,11 @@ namespace widgets {
 // ("<b>") is taken for the tag and never shows its value.
 inline constexpr std::array<std::string_view, 7> MARKUP_TAG_NAMES = {"player", "h1", "h2", "b", "i", "np", "center"};
 
-// A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel,
-// Page Up and Page Down, and (where the screen lets them) the Up and Down keys while nothing takes the focus.
+// A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel and
+// the keys. A text longer than its rectangle takes the keyboard focus; while it has it, Up and Down scroll it line
+// by line (at its first or last line they move the focus on) and Page Up and Page Down by pages. The screen's main
+// text (a help page, a book's theory) also takes Page Up and Page Down while no other text has the focus, and Up
+// and Down while nothing has it.
 // The tags <h1> <h2> <b> <i> <np> <center> (each with its closing tag), <player> and the caller's placeholders
 // are converted to style directives once, at construction; no background or border of its own. A text longer
 // than its rectangle shows a thin scroll bar just right of it: how much there is, and where the view is.
@@ -34,6 +37,7 @@ class AttributedText : public widgets::Widget {
   // Wheel events inside the rectangle scroll; they are reported as not handled, so a wheel event also reaches
   // the widgets below. The scrolling keys are handled while the text runs past its rectangle.
   bool on_event(const engine::Event& event) override;
+  bool focusable() const override { return max_scroll_offset() > 0; }
 
   // For a text that lies on one colour (a screen's background): it is then copied instead of blended.
   void set_background(engine::Color background) { layout.set_background(background); }
@@ -41,15 +45,15 @@ class AttributedText : public widgets::Widget {
   // How far the view has scrolled down from the top of the text, in pixels.
   int scroll_offset() const { return scroll_offset_; }
   int max_scroll_offset() const;
+  // From the first line in view; whole_text() from the top.
+  std::string spoken_text() const override;
+  std::string whole_text() const;
 
   TextVariables variables;
   std::string text;
   std::vector<engine::RichParagraph> doc;
-  // From the first line in view; whole_text() from the top.
-  std::string spoken_text() const override;
-  std::string whole_text() const;
-  // Whether Up and Down scroll too, on a screen that gives them no other meaning and has nothing to focus.
-  bool arrows_scroll = false;
+  // The screen's main text, which the scrolling keys reach without the focus (see above).
+  bool main_text = false;
   // Pixels per wheel step, the same at every scale.
   int scroll_speed = FONT_SIZE;
   engine::RichTextLayout layout;

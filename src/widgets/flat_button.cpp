@@ -18,6 +18,19 @@ constexpr float PRESS_DARKEN = 0.28f;
 
 engine::TextStyle label_style(double font_size) { return {.size = font_size, .color = engine::WHITE}; }
 
+// The width that a label may take in a button: all of it but half an em on each side.
+int label_room(float button_width, double font_size) {
+  const auto margin = static_cast<int>(std::round(font_size * PIXELS_PER_POINT / 2));
+  return std::max(1, static_cast<int>(button_width) - 2 * margin);
+}
+
+// One line where the label fits, as every short label is drawn; wrapped and centred line by line where it does not.
+std::optional<int> wrap_width(const std::string& label, float button_width, double font_size) {
+  const int room = label_room(button_width, font_size);
+  if (engine::measure_text(label, label_style(font_size)).width <= room) return std::nullopt;
+  return room;
+}
+
 engine::Color mix(engine::Color from, engine::Color to, float share) {
   const auto channel = [&](std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * share));
@@ -40,6 +53,11 @@ float FlatButton::default_width(const std::string& label, double font_size) {
   return std::max(min_width, text_width + 2 * padding);
 }
 
+bool FlatButton::label_fits(const std::string& label, float width, float height, double font_size) {
+  const std::optional<int> wrap = wrap_width(label, width, font_size);
+  return !wrap || engine::measure_text(label, label_style(font_size), *wrap).height <= static_cast<int>(height);
+}
+
 void FlatButton::set_label(std::string label) {
   if (label == label_) return;
   label_ = std::move(label);
@@ -54,9 +72,12 @@ engine::Color FlatButton::current_color() const {
 }
 
 void FlatButton::do_draw(engine::Renderer& renderer) {
-  if (texture_stale_) {
-    texture_ = engine::render_text(label_, label_style(font_size_));
+  if (texture_stale_ || texture_for_width_ != rect().w) {
+    const std::optional<int> wrap = wrap_width(label_, rect().w, font_size_);
+    texture_ = wrap ? engine::render_text(label_, label_style(font_size_), *wrap, engine::Align::Center)
+                    : engine::render_text(label_, label_style(font_size_));
     texture_stale_ = false;
+    texture_for_width_ = rect().w;
   }
   renderer.fill_rect(rect(), current_color());
   if (!texture_.empty()) {

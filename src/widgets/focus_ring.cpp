@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "const.hpp"
 #include "engine/keys.hpp"
 #include "engine/renderer.hpp"
+#include "engine/window.hpp"
 #include "store/game.hpp"
 #include "widgets/ui_manager.hpp"
 #include "widgets/widget.hpp"
@@ -40,6 +42,21 @@ Widget* nearest(const std::vector<Widget*>& widgets, const engine::FRect& place)
                            [&](const Widget* a, const Widget* b) { return distance(a) < distance(b); });
 }
 
+// Rows from the top, each from the left. A widget joins the row of the highest one not yet placed while its
+// centre lies within that widget's height, so that a label beside a taller field still reads as one row.
+void sort_in_reading_order(std::vector<Widget*>& widgets) {
+  std::stable_sort(widgets.begin(), widgets.end(),
+                   [](const Widget* a, const Widget* b) { return a->rect().top() > b->rect().top(); });
+  for (auto row = widgets.begin(); row != widgets.end();) {
+    const float row_bottom = (*row)->rect().y;
+    const auto row_end =
+        std::find_if(row + 1, widgets.end(), [&](const Widget* w) { return centre_y(w->rect()) < row_bottom; });
+    std::stable_sort(row, row_end,
+                     [](const Widget* a, const Widget* b) { return centre_x(a->rect()) < centre_x(b->rect()); });
+    row = row_end;
+  }
+}
+
 bool is_enter(int key) { return key == engine::key::RETURN || key == engine::key::KP_ENTER; }
 bool is_space(int key) { return key == engine::key::SPACE || key == engine::key::KP_SPACE; }
 
@@ -52,6 +69,7 @@ Widget* FocusRing::current() const {
 
 void FocusRing::focus(Widget* widget) {
   Widget* const old = current();
+  holds_focus_ = widget != nullptr;
   if (widget == old) return;
   current_ = widget != nullptr ? widget->weak_from_this() : std::weak_ptr<Widget>{};
   if (widget != nullptr) last_rect_ = widget->rect();
@@ -87,21 +105,56 @@ std::vector<Widget*> FocusRing::targets() const {
     });
     if (!hidden) found.push_back(widget);
   }
+  sort_in_reading_order(found);
   return found;
 }
 
 void FocusRing::reset() {
   current_.reset();
+  before_modal_.reset();
+  holds_focus_ = false;
   last_rect_.reset();
   space_presses_ = true;
+  focus_at_once_ = true;
+  fresh_ = true;
 }
 
 void FocusRing::enter_modal_scope() {
   if (modal_scope() == nullptr) return;
   const std::vector<Widget*> reachable = targets();
   if (!reachable.empty() && std::find(reachable.begin(), reachable.end(), current()) == reachable.end()) {
+    before_modal_ = current_;
     focus(reachable.front());
   }
+}
+
+void FocusRing::replace_lost_focus() {
+  if (!holds_focus_ || current() != nullptr) return;
+  const std::vector<Widget*> reachable = targets();
+  const WidgetPtr before = before_modal_.lock();
+  before_modal_.reset();
+  if (before && std::find(reachable.begin(), reachable.end(), before.get()) != reachable.end()) {
+    focus(before.get());
+  } else if (!reachable.empty() && last_rect_) {
+    focus(nearest(reachable, *last_rect_));
+  } else {
+    holds_focus_ = false;
+  }
+}
+
+void FocusRing::settle(bool drawing) {
+  // Only a drawing shows the first widget at once: a key that reaches a screen before it was ever drawn is the
+  // learner's own first step on it.
+  const bool first_drawing = std::exchange(fresh_, false) && drawing;
+  if (first_drawing && engine::Window::exists() && engine::Window::instance().keys_in_use()) {
+    frame_shown_ = true;
+    if (focus_at_once_ && current() == nullptr) {
+      const std::vector<Widget*> reachable = targets();
+      if (!reachable.empty()) focus(reachable.front());
+    }
+  }
+  enter_modal_scope();
+  replace_lost_focus();
 }
 
 bool FocusRing::on_event(const engine::Event& event) {
@@ -110,8 +163,8 @@ bool FocusRing::on_event(const engine::Event& event) {
     return false;
   }
   if (event.type != engine::EventType::KeyPress) return false;
+  settle(false);
   frame_shown_ = true;
-  enter_modal_scope();
   const bool shift = (event.modifiers & engine::mod::SHIFT) != 0;
   switch (event.key) {
     case engine::key::TAB: return move_in_order(shift ? -1 : 1);
@@ -148,7 +201,8 @@ bool FocusRing::move_towards(int dx, int dy) {
   if (reachable.empty()) return false;
   const Widget* const from = current();
   if (from == nullptr) {
-    // The first arrow, or the first after the focused widget has left: the widget nearest to where the focus was.
+    // The first arrow on the screen, or the first after the screen took the focus away: the first widget in
+    // reading order, or the one nearest to where the focus was.
     focus(last_rect_ ? nearest(reachable, *last_rect_) : reachable.front());
     return true;
   }
@@ -174,8 +228,8 @@ bool FocusRing::move_towards(int dx, int dy) {
 }
 
 void FocusRing::draw(engine::Renderer& renderer) {
+  settle(true);
   if (!frame_shown_) return;
-  enter_modal_scope();
   const Widget* const widget = current();
   if (widget == nullptr) return;
   renderer.outline_rect(widget->rect(), FOCUS_COLOR, std::max(FOCUS_FRAME_MIN_PIXELS, gd.scale(FOCUS_FRAME_WIDTH)));

@@ -2,7 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/keys.hpp"
+
 namespace widgets {
+
+namespace {
+
+// A held key repeats only where repeating helps: moving the focus, scrolling and deleting letters. Every other
+// key presses once however long it is held, so that a held Enter neither closes a message unread nor presses a
+// button again.
+bool repeat_helps(int key) {
+  namespace k = engine::key;
+  switch (key) {
+    case k::UP:
+    case k::DOWN:
+    case k::LEFT:
+    case k::RIGHT:
+    case k::PAGE_UP:
+    case k::PAGE_DOWN:
+    case k::TAB:
+    case k::BACKSPACE:
+    case k::DELETE: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 UIManager::~UIManager() { clear(); }
 
@@ -43,6 +68,7 @@ void UIManager::draw(engine::Renderer& renderer) {
 
 bool UIManager::on_event(const engine::Event& event) {
   if (!enabled_) return false;
+  if (event.type == engine::EventType::KeyPress && event.repeat && !repeat_helps(event.key)) return true;
   // Handlers may add, remove or clear widgets: walk a snapshot and skip what has left the manager meanwhile.
   const std::vector<WidgetPtr> snapshot = widgets_;
   if (event.type == engine::EventType::MousePress) {

@@ -53,6 +53,12 @@ void Harness::tap(int key, int modifiers) {
   release(key, modifiers);
 }
 
+void Harness::repeat(int key, int count, int modifiers) {
+  engine::Event event = key_event(engine::EventType::KeyPress, key, modifiers);
+  event.repeat = true;
+  for (int i = 0; i < count; ++i) window_->dispatch(event);
+}
+
 void Harness::type(const std::string& text) { window_->dispatch(text_event(text)); }
 
 void Harness::click(float x, float y) {

@@ -33,6 +33,8 @@ class Harness {
   void press(int key, int modifiers = 0);
   void release(int key, int modifiers = 0);
   void tap(int key, int modifiers = 0);  // press and release
+  // The key presses that a key held down after its first press sends, as the keyboard repeats it.
+  void repeat(int key, int count = 1, int modifiers = 0);
   void type(const std::string& text);    // text input, as a keyboard layout delivers it
   // Mouse press and release at window pixels (y up), or at design units passed through the current scale.
   void click(float x, float y);

@@ -6,6 +6,7 @@
 #include "widgets/flat_button.hpp"
 #include "widgets/gui_fixture.hpp"
 #include "widgets/screen_parts.hpp"
+#include "widgets/space.hpp"
 #include "widgets/texture_button.hpp"
 
 namespace widgets_test {
@@ -92,6 +93,26 @@ TEST_F(ButtonTest, LabelIsWhiteAndCentred) {
   ASSERT_GE(max_x, 0);
   EXPECT_NEAR((min_x + max_x) / 2.0, 250, 2);
   EXPECT_NEAR((min_y + max_y) / 2.0, 130, 3);
+}
+
+TEST_F(ButtonTest, ALongLabelWrapsInsideItsButtonAndTellsWhetherItFits) {
+  // White label pixels on black everywhere, so that a label spilling out of its button would show.
+  constexpr engine::Color black{0, 0, 0};
+  const std::string label = "Der Sicherungskasten mit dem Fehlerstromschutzschalter";
+  const engine::FRect r{100, 100, 200, 80};
+  manager.add(std::make_shared<widgets::Space>(engine::FRect{0, 0, 1280, 720}, black));
+  manager.add(std::make_shared<widgets::FlatButton>(label, r, 12, black));
+  const engine::IRect ink = draw().ink(opaque(0, 0, 0));
+  ASSERT_GT(ink.w, 0);
+  EXPECT_GE(ink.x, r.x);
+  EXPECT_LE(ink.x + ink.w, r.x + r.w) << "the label keeps inside the button's width";
+  EXPECT_GT(ink.h, 40) << "on more than one line";
+  EXPECT_GE(ink.y, r.y);
+  EXPECT_LE(ink.y + ink.h, r.y + r.h);
+
+  EXPECT_TRUE(widgets::FlatButton::label_fits(label, r.w, r.h, 12));
+  EXPECT_FALSE(widgets::FlatButton::label_fits(label, r.w, 30, 12)) << "three lines in a button one line high";
+  EXPECT_TRUE(widgets::FlatButton::label_fits("Ja", 100, 30, 12));
 }
 
 TEST_F(ButtonTest, DefaultWidthFitsTheLabelWithAMinimum) {

@@ -48,7 +48,7 @@ class FocusRingTest : public GuiTest {
   std::vector<std::string> clicked;
 };
 
-TEST_F(FocusRingTest, TabGoesThroughTheButtonsInAddOrderBothWaysAndWraps) {
+TEST_F(FocusRingTest, TabGoesThroughTheButtonsInReadingOrderBothWaysAndWraps) {
   add_block();
   EXPECT_EQ(focused(), "") << "nothing has the focus before a key";
   std::vector<std::string> forward;
@@ -56,19 +56,19 @@ TEST_F(FocusRingTest, TabGoesThroughTheButtonsInAddOrderBothWaysAndWraps) {
     EXPECT_TRUE(tap(k::TAB));
     forward.push_back(focused());
   }
-  EXPECT_EQ(forward, (std::vector<std::string>{"a1", "a2", "b1", "b2", "a1"}));
+  EXPECT_EQ(forward, (std::vector<std::string>{"b1", "b2", "a1", "a2", "b1"})) << "the top row first, not add order";
   EXPECT_TRUE(tap(k::TAB, engine::mod::SHIFT));
-  EXPECT_EQ(focused(), "b2");
+  EXPECT_EQ(focused(), "a2");
 }
 
 TEST_F(FocusRingTest, ArrowsGoToTheNearestButtonInTheirDirectionAndStopAtTheEdge) {
   add_block();
   tap(k::DOWN);
-  EXPECT_EQ(focused(), "a1") << "the first arrow takes the first button";
+  EXPECT_EQ(focused(), "b1") << "the first arrow takes the first button in reading order";
   const struct {
     int key;
     std::string then;
-  } steps[] = {{k::RIGHT, "a2"}, {k::UP, "b2"}, {k::UP, "b2"}, {k::LEFT, "b1"}, {k::DOWN, "a1"}, {k::LEFT, "a1"}};
+  } steps[] = {{k::RIGHT, "b2"}, {k::DOWN, "a2"}, {k::DOWN, "a2"}, {k::LEFT, "a1"}, {k::UP, "b1"}, {k::LEFT, "b1"}};
   for (const auto& step : steps) {
     EXPECT_TRUE(tap(step.key));
     EXPECT_EQ(focused(), step.then);
@@ -82,7 +82,7 @@ TEST_F(FocusRingTest, EnterAndSpacePressTheFocusedButtonUnlessSpaceIsTheScreens)
   EXPECT_TRUE(tap(k::RETURN));
   tap(k::TAB);
   EXPECT_TRUE(tap(k::SPACE));
-  EXPECT_EQ(clicked, (std::vector<std::string>{"a1", "a2"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"b1", "b2"}));
   manager.focus().set_space_presses(false);
   EXPECT_FALSE(tap(k::SPACE));
   EXPECT_EQ(clicked.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(FocusRingTest, ATextFieldKeepsItsKeysAndSharesTheFocusWithTheButtons) {
   }
   EXPECT_FALSE(tap(k::RETURN)) << "Enter is left to the screen";
   tap(k::TAB);
-  EXPECT_EQ(focused(), "a1");
+  EXPECT_EQ(focused(), "b1");
   EXPECT_FALSE(field->focused()) << "the caret leaves with the focus";
   tap(k::TAB, engine::mod::SHIFT);
   EXPECT_TRUE(field->focused());
