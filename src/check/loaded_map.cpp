@@ -1,5 +1,6 @@
 #include "check/loaded_map.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "const.hpp"
@@ -14,6 +15,20 @@ const content::Json& object_at(const content::Json& json, const Pointer& at) {
   const content::Json* node = &json;
   for (const std::string& step : at) node = node->is_array() ? &(*node)[std::stoul(step)] : &(*node)[step];
   return *node;
+}
+
+// The tiles of the map whose centre lies in the box.
+std::vector<TilePosition> covered_tiles(const world::GameMap& map, const engine::FRect& box) {
+  const TilePosition low = tile_at(map, box.left(), box.top());
+  const TilePosition high = tile_at(map, box.right(), box.bottom());
+  std::vector<TilePosition> tiles;
+  for (int row = std::max(low.row, 0); row <= std::min(high.row, map.map_size.second - 1); ++row) {
+    for (int column = std::max(low.column, 0); column <= std::min(high.column, map.map_size.first - 1); ++column) {
+      const auto [x, y] = map.tile_centre({column, row});
+      if (box.contains(x, y)) tiles.push_back({column, row});
+    }
+  }
+  return tiles;
 }
 
 }  // namespace
@@ -57,18 +72,23 @@ std::optional<std::string> wall_at(const world::GameMap& map, TilePosition tile)
   return std::nullopt;
 }
 
-std::vector<TilePosition> tiles_of(const world::GameMap& map, const engine::Sprite& sprite) {
-  const engine::FRect box = sprite.hit_box();
-  const TilePosition low = tile_at(map, box.left(), box.top());
-  const TilePosition high = tile_at(map, box.right(), box.bottom());
-  std::vector<TilePosition> tiles;
-  for (int row = low.row; row <= high.row; ++row) {
-    for (int column = low.column; column <= high.column; ++column) {
-      const TilePosition tile{column, row};
-      const auto [x, y] = map.tile_centre(tile);
-      if (inside(map, tile) && box.contains(x, y)) tiles.push_back(tile);
+std::vector<std::string> walls_by_tile(const world::GameMap& map) {
+  const auto [width, height] = map.map_size;
+  std::vector<std::string> walls(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)));
+  for (const auto& [name, layer] : map.map_layers) {
+    if (name.find("blocking") == std::string::npos || !layer) continue;
+    for (const engine::SpritePtr& wall : *layer) {
+      for (const TilePosition tile : covered_tiles(map, wall->hit_box())) {
+        std::string& over = walls[static_cast<std::size_t>(tile.row * width + tile.column)];
+        if (over.empty()) over = name;
+      }
     }
   }
+  return walls;
+}
+
+std::vector<TilePosition> tiles_of(const world::GameMap& map, const engine::Sprite& sprite) {
+  std::vector<TilePosition> tiles = covered_tiles(map, sprite.hit_box());
   if (tiles.empty()) tiles.push_back(tile_at(map, sprite.center_x, sprite.center_y));
   return tiles;
 }

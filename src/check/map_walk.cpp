@@ -46,6 +46,7 @@ class Walk {
     for (const auto& [name, loaded] : maps) {
       MapState& state = states_[name];
       const auto [width, height] = loaded.map.map_size;
+      state.walls = walls_by_tile(loaded.map);
       state.visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
       state.on_tile.resize(state.visited.size());
       for (const std::string_view layer : TRIGGER_LAYERS) {
@@ -95,6 +96,7 @@ class Walk {
   struct MapState {
     std::vector<Trigger> triggers;
     std::vector<std::vector<std::size_t>> on_tile;  // by tile: the triggers covering it
+    std::vector<std::string> walls;                 // by tile: the blocking layer over it, if any
     std::vector<bool> visited;
     std::vector<bool> reached;
     std::optional<TilePosition> first_arrival;
@@ -105,10 +107,14 @@ class Walk {
            static_cast<std::size_t>(tile.column);
   }
 
+  static bool free(const LoadedMap& loaded, const MapState& state, TilePosition tile) {
+    return inside(loaded.map, tile) && state.walls[index(loaded, tile)].empty();
+  }
+
   // The player is put on a tile: at the start, by a door or by a labyrinth.
   void enter(const LoadedMap& loaded, TilePosition tile) {
-    if (!inside(loaded.map, tile) || wall_at(loaded.map, tile)) return;
     MapState& state = states_.at(loaded.name);
+    if (!free(loaded, state, tile)) return;
     if (!state.first_arrival) state.first_arrival = tile;
     visit(loaded, state, tile);
   }
@@ -121,8 +127,8 @@ class Walk {
   }
 
   void step_onto(const LoadedMap& loaded, TilePosition tile) {
-    if (!inside(loaded.map, tile) || wall_at(loaded.map, tile)) return;
     MapState& state = states_.at(loaded.name);
+    if (!free(loaded, state, tile)) return;
     const std::vector<std::size_t>& triggers = state.on_tile[index(loaded, tile)];
     if (triggers.empty()) {
       visit(loaded, state, tile);

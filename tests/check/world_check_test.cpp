@@ -368,6 +368,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "der Karte \"room_01\", auf dem dort eine Tür nach \"city\" liegt; sie schickt die Figur sofort zurück, und "
         "niemand betritt die Karte. Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld neben "
         "der Tür der Zielkarte.", 1},
+    BrokenWorld{"start_on_a_wall", walls("maps/city.json", {{2, 7}}),
+        "maps/city.json: Fehler: Spalte 2, Zeile 7: hier beginnt die Figur, aber dort liegt eine Wand der Ebene "
+        "\"blocking\"; sie kann sich nicht bewegen. Lass dieses Feld der Stadt frei.", 1},
     BrokenWorld{"book_tile_under_a_wall", walls("maps/room_01.json", {{4, 3}}),
         "maps/room_01.json:259: Fehler: Ebene \"views\", Spalte 4, Zeile 3: das Buchfeld von Buch 01 in Haus 01 "
         "liegt unter einer Wand der Ebene \"blocking\"; die Figur erreicht es nie. Lege es auf ein freies Feld oder "
