@@ -135,15 +135,16 @@ Decimal decimal_of(double value) {
 std::set<std::string> roundings(const Decimal& value, long long places) {
   places = std::clamp(places, -PLACES_LIMIT, PLACES_LIMIT);
   const long long shift = value.exponent + places;
-  if (shift >= 0)
+  if (shift >= 0) {
     return {signed_whole(value.negative, value.digits + std::string(static_cast<std::size_t>(shift), '0'))};
+  }
 
   // The digits that stay and the part dropped behind them, compared with one half of the last kept digit.
   const auto dropped_count = static_cast<std::size_t>(-shift);
   const std::size_t size = value.digits.size();
-  const std::string kept = dropped_count >= size ? std::string() : value.digits.substr(0, size - dropped_count);
-  const std::string dropped = dropped_count > size ? std::string(dropped_count - size, '0') + value.digits
-                                                   : value.digits.substr(size - dropped_count);
+  if (dropped_count > size) return {"0"};  // less than a tenth of the last place
+  const std::string kept = value.digits.substr(0, size - dropped_count);
+  const std::string dropped = value.digits.substr(size - dropped_count);
   const bool nothing_dropped = dropped.find_first_not_of('0') == std::string::npos;
   const bool rest_after_first = dropped.find_first_not_of('0', 1) != std::string::npos;
   const std::string lower = signed_whole(value.negative, kept);

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Rounding{"9.96", 1, {"100"}}, Rounding{"999.5", 0, {"999", "1000"}}, Rounding{"2.5", 1, {"25"}},
                       Rounding{"45", -1, {"4", "5"}}, Rounding{"14.9999", -1, {"1"}}, Rounding{"0.0004", 2, {"0"}},
                       Rounding{"1e300", 0, {"1" + std::string(300, '0')}}, Rounding{"12345", -400, {"0"}},
-                      Rounding{"0", 5, {"0"}}, Rounding{"0.3", 100000, {"3" + std::string(1999, '0')}}));
+                      Rounding{"0", 5, {"0"}}, Rounding{"-7e-99999999999", 2, {"0"}},
+                      Rounding{"0.3", 100000, {"3" + std::string(1999, '0')}}));
 
 TEST(DecimalOf, KeepsFifteenDigitsSoThatBinaryNoiseIsRoundedAway) {
   for (const auto& [value, places, rounded] : std::vector<std::tuple<double, long long, std::set<std::string>>>{
