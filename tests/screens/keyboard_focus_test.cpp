@@ -167,7 +167,9 @@ TEST(Focus, WhenAPairLeavesTheFocusGoesToTheNearestCardAndUpStillGoesUp) {
   EXPECT_TRUE(ring(harness).frame_shown());
   const float gone_x = centre_x(*last.button);
   const float gone_y = centre_y(*last.button);
-  const auto distance = [&](const widgets::Widget& w) { return std::hypot(centre_x(w) - gone_x, centre_y(w) - gone_y); };
+  const auto distance = [&](const widgets::Widget& w) {
+    return std::hypot(centre_x(w) - gone_x, centre_y(w) - gone_y);
+  };
   for (const tasks::Card& card : memory.karten) EXPECT_LE(distance(*now), distance(*card.button));
   const float from_y = centre_y(*now);
   const bool card_above = std::any_of(memory.karten.begin(), memory.karten.end(), [&](const tasks::Card& c) {
@@ -289,7 +291,8 @@ TEST(HelpKeys, TheArrowsScrollAHelpPageWithAPictureButtonBesideIt) {
   content::Page page;
   page.titel = "Lang";
   for (int i = 0; i < 80; ++i) page.text.push_back("Absatz " + std::to_string(i));
-  page.medias.push_back(content::Media{.typ = "image", .filename = "sonne.png", .title = "Sonne", .description = "Bild ansehen"});
+  page.medias.push_back(
+      content::Media{.typ = "image", .filename = "sonne.png", .title = "Sonne", .description = "Bild ansehen"});
   harness.window().show_view(std::make_shared<screens::HelpView>(page, harness.window().start_view));
   ASSERT_TRUE(harness.has_label("Bild ansehen"));
   const widgets::AttributedText& text = *texts(harness).front();
