@@ -109,7 +109,7 @@ Edit walls(std::string map, std::vector<std::pair<int, int>> tiles) {
     Json json = Json::parse(read_text(world / map));
     for (Json& layer : json["layers"]) {
       if (layer["name"] != "blocking") continue;
-      for (const auto [column, row] : tiles) layer["data"][row * layer["width"].get<int>() + column] = 2;
+      for (const auto& [column, row] : tiles) layer["data"][row * layer["width"].get<int>() + column] = 2;
     }
     write_text(world / map, json.dump(2) + "\n");
   };
@@ -332,6 +332,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "das vorige gelöst ist. Nummeriere die Bücher eines Hauses ohne Lücke ab 01.", 1},
     BrokenWorld{"gap_in_house_maps", copy("maps/room_01.json", "maps/room_03.json"),
         "maps/room_03.json: Fehler: Haus 03 öffnet sich erst, wenn Haus 02 gelöst ist, aber Haus 02 gibt es nicht; "
+        "sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere die Häuser ohne Lücke ab 01 und gib "
+        "jedem mindestens ein Buch (data/book_02_01.json).", 1},
+    BrokenWorld{"house_without_books",
+        both(copy("maps/room_01.json", "maps/room_02.json"), copy("maps/room_01.json", "maps/room_03.json")),
+        "maps/room_03.json: Fehler: Haus 03 öffnet sich erst, wenn Haus 02 gelöst ist, aber Haus 02 hat kein Buch; "
         "sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere die Häuser ohne Lücke ab 01 und gib "
         "jedem mindestens ein Buch (data/book_02_01.json).", 1},
     BrokenWorld{"gap_in_house_gates",
