@@ -132,7 +132,11 @@ Decimal decimal_of(double value) {
   return read_decimal(std::string_view(buffer.data(), printed.ptr)).value_or(Decimal{});
 }
 
-std::set<std::string> roundings(const Decimal& value, long long places) {
+bool fits_places(const Decimal& value, long long places) {
+  return value.is_zero() || value.exponent + std::clamp(places, -PLACES_LIMIT, PLACES_LIMIT) >= 0;
+}
+
+std::set<std::string> roundings(const Decimal& value, long long places, Tie tie) {
   places = std::clamp(places, -PLACES_LIMIT, PLACES_LIMIT);
   const long long shift = value.exponent + places;
   if (shift >= 0) {
@@ -151,6 +155,11 @@ std::set<std::string> roundings(const Decimal& value, long long places) {
   const std::string upper = signed_whole(value.negative, plus_one(kept));
   if (nothing_dropped || dropped[0] < '5') return {lower};
   if (dropped[0] > '5' || rest_after_first) return {upper};
+  switch (tie) {
+    case Tie::both: return {lower, upper};
+    case Tie::away_from_zero: return {upper};
+    case Tie::to_even: return {(kept.empty() || (kept.back() - '0') % 2 == 0) ? lower : upper};
+  }
   return {lower, upper};
 }
 

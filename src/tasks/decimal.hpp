@@ -40,8 +40,15 @@ std::optional<Decimal> read_decimal(std::string_view text);
 // arithmetic (0.35 / 0.1 gives 3.4999999999999996) is rounded away and 3.5 remains.
 Decimal decimal_of(double value);
 
-// The whole numbers, as text with a sign, that `value` × 10^places rounds to: the nearest one, or both neighbours
-// when the value lies exactly halfway, since schools round a half up and the tables of numerics to the even digit.
-std::set<std::string> roundings(const Decimal& value, long long places);
+// What a value exactly halfway between two whole numbers rounds to: both neighbours, away from zero (as schools
+// round, 2,5 to 3), or to the even one (as the tables of numerics do, 2,5 to 2).
+enum class Tie { both, away_from_zero, to_even };
+
+// The whole numbers, as text with a sign, that `value` × 10^places rounds to: the nearest one, or at a tie what
+// `tie` says.
+std::set<std::string> roundings(const Decimal& value, long long places, Tie tie = Tie::both);
+
+// Whether the value has no digits beyond `places` decimal places (so rounding it there changes nothing).
+bool fits_places(const Decimal& value, long long places);
 
 }  // namespace tasks

@@ -1,6 +1,7 @@
 #include "tasks/frage_answer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/text_case.hpp"
@@ -80,10 +81,13 @@ std::optional<std::string> number_before_unit(std::string_view typed) {
 bool same_after_rounding(const Decimal& typed, double expected, long long places) {
   const Decimal exact = decimal_of(expected);
   if (!exact.is_zero()) places = std::min(places, DOUBLE_DIGITS - 1 - exact.leading_exponent());
-  const std::set<std::string> typed_roundings = roundings(typed, places);
-  const std::set<std::string> expected_roundings = roundings(exact, places);
-  return std::any_of(typed_roundings.begin(), typed_roundings.end(),
-                     [&](const std::string& rounded) { return expected_roundings.contains(rounded); });
+  // An answer written to the places asked for is right when it is the expected value rounded either way.
+  if (fits_places(typed, places)) return roundings(exact, places).contains(*roundings(typed, places).begin());
+  // A longer answer is rounded too, by the same rule as the expected value: mixing the rules would let 3,5
+  // (rounded down) meet 2,5 (rounded up).
+  constexpr std::array RULES{Tie::away_from_zero, Tie::to_even};
+  return std::any_of(RULES.begin(), RULES.end(),
+                     [&](Tie tie) { return roundings(typed, places, tie) == roundings(exact, places, tie); });
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) { return engine::caseless(a) == engine::caseless(b); }

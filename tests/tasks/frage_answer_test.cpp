@@ -46,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Rounding{"0", 5, {"0"}}, Rounding{"-7e-99999999999", 2, {"0"}},
                       Rounding{"0.3", 100000, {"3" + std::string(1999, '0')}}));
 
+TEST(RoundingRules, AtATieGoAwayFromZeroOrToTheEvenDigit) {
+  using tasks::Tie;
+  for (const auto& [value, places, tie, rounded] : std::vector<std::tuple<std::string, long long, Tie, std::string>>{
+           {"2.5", 0, Tie::away_from_zero, "3"}, {"2.5", 0, Tie::to_even, "2"},  {"3.5", 0, Tie::to_even, "4"},
+           {"-2.5", 0, Tie::away_from_zero, "-3"}, {"-2.5", 0, Tie::to_even, "-2"}, {"0.5", 0, Tie::to_even, "0"},
+           {"0.125", 2, Tie::to_even, "12"}, {"2.51", 0, Tie::to_even, "3"},     {"99.5", 0, Tie::to_even, "100"}}) {
+    EXPECT_EQ(tasks::roundings(number(value), places, tie), std::set<std::string>{rounded}) << value;
+  }
+}
+
 TEST(DecimalOf, KeepsFifteenDigitsSoThatBinaryNoiseIsRoundedAway) {
   for (const auto& [value, places, rounded] : std::vector<std::tuple<double, long long, std::set<std::string>>>{
            {0.35 / 0.1, 0, {"3", "4"}}, {1.005, 2, {"100", "101"}}, {0.1 + 0.2, 1, {"3"}},

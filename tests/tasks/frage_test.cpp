@@ -371,10 +371,12 @@ const std::string NOT_A_NUMBER =
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberAnswerTest,
     ::testing::Values(
-        // U / R is 2.5: at 0 places both neighbours are right (2,5 rounds to 3 at school and to 2 in numerics),
-        // and so is every answer that rounds to one of them.
+        // U / R is 2.5: at 0 places both neighbours are right (2,5 rounds to 3 at school and to 2 in numerics).
+        // A longer answer is rounded by the same rule as 2.5: 1,5 and 2,5 both go to 2 in numerics, but 3,5 goes
+        // to 4 either way and is wrong.
         NumberCase{"U / R", 0, "2", RIGHT}, NumberCase{"U / R", 0, "3", RIGHT}, NumberCase{"U / R", 0, "2.4", RIGHT},
-        NumberCase{"U / R", 0, "1.5", RIGHT}, NumberCase{"U / R", 0, "3,5", RIGHT},
+        NumberCase{"U / R", 0, "1.5", RIGHT}, NumberCase{"U / R", 0, "3,5", WRONG}, NumberCase{"U / R", 0, "2,6", RIGHT},
+        NumberCase{"0.35 / 0.1", 0, "2,5", WRONG},
         NumberCase{"U / R", 0, "1,4", WRONG}, NumberCase{"U / R", 0, "3.6", WRONG}, NumberCase{"U / R", 0, "4", WRONG},
         NumberCase{"U / R", 1, "2,5", RIGHT}, NumberCase{"U / R", 1, "2.50", RIGHT}, NumberCase{"U / R", 1, "2", WRONG},
         NumberCase{"U / R", 1, "2.44", WRONG},
