@@ -21,6 +21,9 @@
 #include "screens/setting_view.hpp"
 #include "screens/start_view.hpp"
 #include "screens/world_fixture.hpp"
+#include "harness/task_host_view.hpp"
+#include "tasks/card_game_support.hpp"
+#include "tasks/memory.hpp"
 #include "store/game.hpp"
 #include "widgets/attributed_text.hpp"
 #include "widgets/message_box.hpp"
@@ -335,6 +338,38 @@ TEST_F(ReadingMedia, F2WhileARecordingPlaysDoesNothing) {
   harness.tap(key::F2);
   EXPECT_TRUE(speech::reading());
   EXPECT_NE(spoken().find("Ein Gespräch"), std::string::npos) << spoken();
+}
+
+// A card is read by what it shows: face down or its picture's name, both with F2 and as the keys reach it.
+TEST(ReadingCards, AMemoryCardIsReadFaceDownOrByItsPicture) {
+  Harness harness{card_games_root()};
+  gd.set_read_on_focus(true);
+  const content::Json entry = {{"Art", "Memory"},
+                               {"Aufgabe", {"Finde die Paare."}},
+                               {"Karten", card_entries({{"star.png", "s"}, {"star.png", "s"}, {"ring.png", "r"},
+                                                        {"ring.png", "r"}})}};
+  const auto host = show_task(harness, entry);
+  ASSERT_NE(host, nullptr);
+  harness.tap(key::TAB);
+  EXPECT_EQ(spoken(), "verdeckte Karte") << "read as the focus reaches it";
+
+  harness.tap(key::RETURN);  // turns the focused card
+  const auto& cards = dynamic_cast<tasks::Memory&>(host->task()).karten;
+  const auto turned = std::find_if(cards.begin(), cards.end(), [&](const tasks::Card& card) {
+    return card.button.get() == host->ui().focus().current();
+  });
+  ASSERT_NE(turned, cards.end());
+  speech::stop();
+  harness.tap(key::F2);
+  const std::string text = spoken();
+  EXPECT_NE(text.find("Finde die Paare."), std::string::npos) << text;
+  EXPECT_NE(text.find(turned->bild == "star.png" ? "star" : "ring"), std::string::npos) << text;
+  std::size_t face_down = 0;
+  for (std::size_t at = text.find("verdeckte Karte"); at != std::string::npos; at = text.find("verdeckte Karte", at + 1)) {
+    ++face_down;
+  }
+  EXPECT_EQ(face_down, 3u) << text;
+  speech::stop();
 }
 
 }  // namespace
