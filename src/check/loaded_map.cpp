@@ -72,19 +72,20 @@ std::optional<std::string> wall_at(const world::GameMap& map, TilePosition tile)
   return std::nullopt;
 }
 
-std::vector<std::string> walls_by_tile(const world::GameMap& map) {
+std::vector<bool> walled_tiles(const world::GameMap& map) {
   const auto [width, height] = map.map_size;
-  std::vector<std::string> walls(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)));
+  const auto tiles = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+  std::vector<bool> walled(tiles);
   for (const auto& [name, layer] : map.map_layers) {
     if (name.find("blocking") == std::string::npos || !layer) continue;
     for (const engine::SpritePtr& wall : *layer) {
       for (const TilePosition tile : covered_tiles(map, wall->hit_box())) {
-        std::string& over = walls[static_cast<std::size_t>(tile.row * width + tile.column)];
-        if (over.empty()) over = name;
+        walled[static_cast<std::size_t>(tile.row) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(tile.column)] = true;
       }
     }
   }
-  return walls;
+  return walled;
 }
 
 std::vector<TilePosition> tiles_of(const world::GameMap& map, const engine::Sprite& sprite) {

@@ -50,8 +50,8 @@ bool inside(const world::GameMap& map, world::TilePosition tile);
 // centre; none when the player can stand there.
 std::optional<std::string> wall_at(const world::GameMap& map, world::TilePosition tile);
 
-// The same for every tile at once, row by row from the top: the blocking layer over each tile, "" where none is.
-std::vector<std::string> walls_by_tile(const world::GameMap& map);
+// The same for every tile at once, row by row from the top: whether a blocking layer walls it off.
+std::vector<bool> walled_tiles(const world::GameMap& map);
 
 // The tiles an object triggers from: those whose centre its outline covers, else the tile under its centre.
 std::vector<world::TilePosition> tiles_of(const world::GameMap& map, const engine::Sprite& sprite);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 #include "const.hpp"
 #include "content/catalogue.hpp"
@@ -46,9 +47,8 @@ class Walk {
     for (const auto& [name, loaded] : maps) {
       MapState& state = states_[name];
       const auto [width, height] = loaded.map.map_size;
-      state.walls = walls_by_tile(loaded.map);
+      state.walled = walled_tiles(loaded.map);
       state.visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
-      state.on_tile.resize(state.visited.size());
       for (const std::string_view layer : TRIGGER_LAYERS) {
         for_each_trigger(loaded, layer, [&](const Trigger& trigger) {
           for (const TilePosition tile : tiles_of(loaded.map, trigger.sprite)) {
@@ -95,8 +95,8 @@ class Walk {
  private:
   struct MapState {
     std::vector<Trigger> triggers;
-    std::vector<std::vector<std::size_t>> on_tile;  // by tile: the triggers covering it
-    std::vector<std::string> walls;                 // by tile: the blocking layer over it, if any
+    std::map<std::size_t, std::vector<std::size_t>> on_tile;  // by tile: the triggers covering it
+    std::vector<bool> walled;                                 // by tile
     std::vector<bool> visited;
     std::vector<bool> reached;
     std::optional<TilePosition> first_arrival;
@@ -108,7 +108,7 @@ class Walk {
   }
 
   static bool free(const LoadedMap& loaded, const MapState& state, TilePosition tile) {
-    return inside(loaded.map, tile) && state.walls[index(loaded, tile)].empty();
+    return inside(loaded.map, tile) && !state.walled[index(loaded, tile)];
   }
 
   // The player is put on a tile: at the start, by a door or by a labyrinth.
@@ -129,12 +129,12 @@ class Walk {
   void step_onto(const LoadedMap& loaded, TilePosition tile) {
     MapState& state = states_.at(loaded.name);
     if (!free(loaded, state, tile)) return;
-    const std::vector<std::size_t>& triggers = state.on_tile[index(loaded, tile)];
-    if (triggers.empty()) {
+    const auto triggers = state.on_tile.find(index(loaded, tile));
+    if (triggers == state.on_tile.end()) {
       visit(loaded, state, tile);
       return;
     }
-    for (const std::size_t i : triggers) {
+    for (const std::size_t i : triggers->second) {
       if (state.reached[i]) continue;
       state.reached[i] = true;
       take(loaded, state.triggers[i]);
@@ -173,8 +173,10 @@ class Walk {
     const TilePosition tile{static_cast<int>(*column), static_cast<int>(*row)};
     if (!inside(target->second.map, tile)) return std::nullopt;
     const MapState& state = states_.at(target->first);
-    for (const std::size_t i : state.on_tile[index(target->second, tile)]) {
-      if (state.triggers[i].layer == "doors") return std::nullopt;
+    if (const auto on = state.on_tile.find(index(target->second, tile)); on != state.on_tile.end()) {
+      for (const std::size_t i : on->second) {
+        if (state.triggers[i].layer == "doors") return std::nullopt;
+      }
     }
     return Arrival{&target->second, tile};
   }
