@@ -33,8 +33,8 @@ void report_untracked(const std::string& file, const std::string& what) {
 class DataFileChecker {
  public:
   explicit DataFileChecker(const WorldFiles& files) : files_(files) {
-    for (const std::string& map_file : files.names(Folder::maps, content::MAP_SUFFIX)) {
-      map_names_.push_back(map_file.substr(0, map_file.size() - content::MAP_SUFFIX.size()));
+    for (const std::string& map_file : files.names(Folder::maps, "")) {
+      if (auto name = content::map_name_of_file(map_file)) map_names_.push_back(std::move(*name));
     }
   }
 

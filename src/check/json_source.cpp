@@ -131,7 +131,7 @@ Pointer operator/(Pointer pointer, std::size_t index) {
 
 int line_in_json(std::string_view text, const Pointer& at) { return Locator(text).find(at).value_or(1); }
 
-int JsonSource::line_of(const Pointer& at) const { return line_in_json(text, at); }
+int JsonSource::line_of(const Pointer& at) const { return text.empty() ? 0 : line_in_json(text, at); }
 
 std::optional<JsonSource> read_json_source(const std::filesystem::path& path, std::string file) {
   std::ifstream in(path, std::ios::binary);

@@ -22,7 +22,8 @@ struct JsonSource {
   std::string text;
   content::Json json;
 
-  // The line of the value at `at` (of its key, for a member of an object); 1 when `at` is not in the text.
+  // The line of the value at `at` (of its key, for a member of an object); 1 when `at` is not in the text, 0
+  // when there is no JSON text (a map saved as XML).
   int line_of(const Pointer& at) const;
 };
 

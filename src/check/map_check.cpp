@@ -6,11 +6,14 @@
 
 #include "check/key_rules.hpp"
 #include "check/loaded_map.hpp"
+#include "check/map_features.hpp"
 #include "check/map_walk.hpp"
 #include "content/fault.hpp"
 #include "engine/properties.hpp"
 #include "world/game_map.hpp"
+#include "world/map_load_error.hpp"
 #include "world/map_loader.hpp"
+#include "world/tiled_document.hpp"
 #include "world/tile_position.hpp"
 
 using content::Folder;
@@ -24,9 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string map_name_of(const std::string& file_name) {
-  return file_name.substr(0, file_name.size() - content::MAP_SUFFIX.size());
-}
+std::string map_name_of(const std::string& file_name) { return content::map_name_of_file(file_name).value_or(""); }
 
 // The objects of the trigger layers that become sprites, as the loader reads them: group layers flattened,
 // hidden objects and objects without a tile left out, and of two layers with one name the last one kept.
@@ -295,14 +296,36 @@ void check_tilesets(const WorldFiles& files, const JsonSource& map, const fs::pa
   }
 }
 
+// The map's text and its content as the game reads it (XML turned into Tiled's JSON, templates merged, an
+// infinite map laid out), so that objects are found where the game finds them. An XML map has no JSON lines:
+// its faults name the place in Tiled alone.
+std::optional<JsonSource> read_map_source(const WorldFiles& files, const std::string& file_name) {
+  std::optional<JsonSource> source;
+  if (file_name.ends_with(".tmx")) {
+    source = JsonSource{content::relative_name(Folder::maps, file_name), "", Json::object()};
+  } else {
+    source = files.read(Folder::maps, file_name);
+  }
+  if (!source) return std::nullopt;
+  try {
+    source->json = world::tiled::read_map_document(files.path(Folder::maps, file_name));
+  } catch (const world::tiled::TiledFormatError&) {
+    // The map loader below says why.
+  }
+  return source;
+}
+
 std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_name) {
-  auto source = files.read(Folder::maps, file_name);
+  auto source = read_map_source(files, file_name);
   if (!source) return std::nullopt;
   const fs::path path = files.path(Folder::maps, file_name);
   check_tilesets(files, *source, path.parent_path());
   LoadedMap loaded{map_name_of(file_name), std::move(*source), {}, {}};
   try {
     loaded.map = world::load_map(path);
+  } catch (const world::MapLoadError& error) {
+    world::report_unusable_map(path, error.reason, error.fix);
+    return std::nullopt;
   } catch (const std::exception& error) {
     // The loader's message starts with the file's path, which the fault names already.
     std::string detail = error.what();
@@ -311,6 +334,8 @@ std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_n
     return std::nullopt;
   }
   collect_object_places(content::array(loaded.source.json, "layers"), {"layers"}, loaded);
+  check_unfollowed_features(loaded, path.parent_path());
+  if (loaded.name == content::START_MAP) check_town(loaded);
   return loaded;
 }
 
@@ -319,8 +344,19 @@ std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_n
 MapIndex check_maps(const WorldFiles& files, const ContentIndex& content) {
   MapIndex index;
   LoadedMaps maps;
-  for (const std::string& file_name : files.names(Folder::maps, content::MAP_SUFFIX)) {
-    index.maps.insert(map_name_of(file_name));
+  for (const std::string& file_name : files.names(Folder::maps, "")) {
+    const std::string name = map_name_of(file_name);
+    if (name.empty() ||
+        world::tiled::kind_of_file(files.path(Folder::maps, file_name)) != world::tiled::FileKind::map) {
+      continue;
+    }
+    if (!index.maps.insert(name).second) {
+      report_file(content::relative_name(Folder::maps, file_name),
+                  "die Karte \"" + name + "\" liegt schon in einer anderen Datei; das Spiel nimmt die erste, \"" +
+                      content::map_file_in(files.root / content::folder_name(Folder::maps), name) + "\"",
+                  "Lösche eine der beiden Dateien oder benenne sie um");
+      continue;
+    }
     check_map_name(file_name);
     if (auto loaded = load(files, file_name)) maps.emplace(loaded->name, std::move(*loaded));
   }

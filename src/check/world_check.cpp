@@ -23,7 +23,9 @@ void require_file(const WorldFiles& files, Folder folder, std::string_view name,
 }
 
 void check_required_files(const WorldFiles& files, const ContentIndex& content) {
-  require_file(files, Folder::maps, content::map_file(content::START_MAP), "auf dieser Karte beginnt das Spiel");
+  require_file(files, Folder::maps,
+               content::map_file_in(files.root / content::folder_name(Folder::maps), content::START_MAP),
+               "auf dieser Karte beginnt das Spiel");
   require_file(files, Folder::data, content::MANUAL_FILE, "F1 zeigt sonst eine leere Anleitung");
   require_file(files, Folder::data, content::final_notice_file(),
                "ohne die Abschlussnotiz wird die Abschlussprüfung nie angeboten");

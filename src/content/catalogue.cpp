@@ -140,6 +140,25 @@ std::string simon_sound(int column, int row) {
 
 std::string map_file(std::string_view map_name) { return numbered(map_name, {}); }
 
+std::optional<std::string> map_name_of_file(std::string_view file_name) {
+  for (const std::string_view suffix : MAP_SUFFIXES) {
+    if (file_name.size() > suffix.size() && file_name.ends_with(suffix)) {
+      return std::string(file_name.substr(0, file_name.size() - suffix.size()));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string map_file_in(const std::filesystem::path& maps_folder, std::string_view map_name) {
+  for (const std::string_view suffix : MAP_SUFFIXES) {
+    std::string name(map_name);
+    name += suffix;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(maps_folder / name, ec)) return name;
+  }
+  return map_file(map_name);
+}
+
 std::string room_map(std::string_view room_nr) {
   std::string name(ROOM_PREFIX);
   name += room_nr;

@@ -97,6 +97,12 @@ inline constexpr std::string_view START_MAP = "city";
 inline constexpr std::string_view JSON_SUFFIX = ".json";
 inline constexpr std::string_view MAP_SUFFIX = JSON_SUFFIX;
 std::string map_file(std::string_view map_name);
+// Tiled saves a map as JSON (".json", ".tmj") or XML (".tmx"); any of them is a map of the maps folder.
+inline constexpr std::array<std::string_view, 3> MAP_SUFFIXES = {MAP_SUFFIX, ".tmj", ".tmx"};
+// The map a file of the maps folder holds, by the file's name: "city" for "city.tmx"; nothing for other names.
+std::optional<std::string> map_name_of_file(std::string_view file_name);
+// The file of a map in that folder: the first of its names with a map suffix that is there, else map_file's.
+std::string map_file_in(const std::filesystem::path& maps_folder, std::string_view map_name);
 std::string room_map(std::string_view room_nr);
 // The room whose key a door into `map_name` needs: "04" for "room_04"; nothing for the town and other maps.
 std::optional<std::string> room_of_map(std::string_view map_name);

@@ -19,12 +19,12 @@ fs::path maps_folder() { return content::folder_path(content::Folder::maps); }
 
 }  // namespace
 
-void report_unusable_map(const fs::path& file, const std::string& reason) {
-  // A map that is no JSON object at all is said as any world file's syntax fault, with its line and column.
-  if (!content::read_json_object(file)) return;
+void report_unusable_map(const fs::path& file, const std::string& reason, const std::string& fix) {
+  // A JSON map that is no JSON object at all is said as any world file's syntax fault, with its line and column.
+  if (file.extension() != ".tmx" && !content::read_json_object(file)) return;
   content::report({.file = content::shown_name(file),
                    .reason = "die Karte lässt sich nicht laden und fehlt im Spiel (" + reason + ")",
-                   .fix = "Öffne sie in Tiled und speichere sie als orthogonale, endliche Karte im JSON-Format"});
+                   .fix = fix.empty() ? "Öffne sie in Tiled, berichtige die genannte Stelle und speichere sie neu" : fix});
 }
 
 void MapLoader::list_map_files() {
@@ -33,9 +33,7 @@ void MapLoader::list_map_files() {
   for (fs::directory_iterator it(maps_folder(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string file_name = it->path().filename().string();
     std::error_code entry_ec;  // an entry that cannot be examined (a dangling link) is no map
-    if (file_name.ends_with(content::MAP_SUFFIX) && it->is_regular_file(entry_ec)) {
-      names.push_back(file_name.substr(0, file_name.size() - content::MAP_SUFFIX.size()));
-    }
+    if (content::map_name_of_file(file_name) && it->is_regular_file(entry_ec)) names.push_back(file_name);
   }
   if (ec) {
     content::report({.file = std::string(content::folder_name(content::Folder::maps)),
@@ -51,16 +49,18 @@ void MapLoader::list_map_files() {
 MapLoadStep MapLoader::next() {
   if (!listed_) list_map_files();
   if (!map_file_names_.empty()) {
-    const std::string name = map_file_names_.front();
+    const fs::path file = maps_folder() / map_file_names_.front();
+    const std::string name = *content::map_name_of_file(map_file_names_.front());
     map_file_names_.pop_front();
-    const fs::path file = maps_folder() / content::map_file(name);
     try {
       GameMap map = load_map(file);
       // Baked now, behind the loading bar, instead of in the first frames that show the map.
       if (map.picture) map.picture->bake_all();
-      map_list_->insert_or_assign(name, std::move(map));
+      map_list_->emplace(name, std::move(map));  // of two files of one map, the first is played
+    } catch (const NotAMapError&) {
+      // A tileset or template beside the maps is read by the maps that use it.
     } catch (const MapLoadError& e) {
-      report_unusable_map(file, e.reason);
+      report_unusable_map(file, e.reason, e.fix);
       failures_->insert_or_assign(name, e.what());
     } catch (const std::exception& e) {
       report_unusable_map(file, e.what());

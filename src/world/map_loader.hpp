@@ -22,8 +22,8 @@ struct MapLoadStep {
 };
 
 // Loads the maps of "res/maps" one per call, so that the start screen can draw its progress bar between two
-// maps. Maps are the regular files ending in ".json", named by the file name without it and loaded in plain
-// byte order of their names. A map that cannot be loaded is left out and reported as a content fault; the game runs
+// maps. Maps are the regular files ending in ".json", ".tmj" or ".tmx", named by the file name without it and
+// loaded in plain byte order of their names; tilesets and templates among them are skipped. A map that cannot be loaded is left out and reported as a content fault; the game runs
 // without it; an empty or missing folder is done at once, with progress 100 and no maps.
 class MapLoader {
  public:
@@ -34,15 +34,16 @@ class MapLoader {
   void list_map_files();
 
   bool listed_ = false;                     // the folder is listed by the first call
-  std::deque<std::string> map_file_names_;  // still to be loaded, in order
+  std::deque<std::string> map_file_names_;  // file names still to be loaded, in order
   std::shared_ptr<MapDictionary> map_list_ = std::make_shared<MapDictionary>();
   std::shared_ptr<std::map<std::string, std::string>> failures_ =
       std::make_shared<std::map<std::string, std::string>>();
   std::size_t file_count_ = 0;
 };
 
-// Says that a map is left out of the game, with the loader's reason (without the file's path), in the one voice.
-void report_unusable_map(const std::filesystem::path& file, const std::string& reason);
+// Says that a map is left out of the game, with the loader's reason (without the file's path) and the fix for
+// its cause (a general one when the reason names the place to mend), in the one voice.
+void report_unusable_map(const std::filesystem::path& file, const std::string& reason, const std::string& fix = "");
 
 // The program's one loader, kept for the whole run.
 MapLoadStep load_maps();

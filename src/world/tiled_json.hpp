@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,10 +14,13 @@ namespace world::tiled {
 
 using Json = nlohmann::json;
 
-// A defect inside one file, described without the file's name; the loader of that file adds it.
+// A defect inside one file, described in German without the file's name (the loader of that file adds it),
+// with what the author does about it in Tiled when the cause calls for more than fixing the place named.
 class TiledFormatError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TiledFormatError(const std::string& reason, std::string fix = "")
+      : std::runtime_error(reason), fix(std::move(fix)) {}
+  std::string fix;
 };
 
 // Runs `read` and puts `context` (which part of the file) in front of any TiledFormatError it throws.
@@ -25,12 +29,9 @@ auto in_context(const std::string& context, Read&& read) -> decltype(read()) {
   try {
     return read();
   } catch (const TiledFormatError& e) {
-    throw TiledFormatError(context + ": " + e.what());
+    throw TiledFormatError(context + ": " + e.what(), e.fix);
   }
 }
-
-// The file's top-level object; a missing file, a parse error or another top level throws TiledFormatError.
-Json read_json_object_file(const std::filesystem::path& file);
 
 const Json& require(const Json& object, const std::string& key);
 const Json& require_array(const Json& object, const std::string& key);
@@ -44,5 +45,8 @@ long long optional_int(const Json& object, const std::string& key, long long fal
 double optional_number(const Json& object, const std::string& key, double fallback);
 bool optional_bool(const Json& object, const std::string& key, bool fallback);
 std::string optional_string(const Json& object, const std::string& key, const std::string& fallback);
+
+// For walks over a file before its checked reading: the text at `key`, or "" for anything else.
+std::string text_or_empty(const Json& object, const std::string& key);
 
 }  // namespace world::tiled

@@ -8,7 +8,7 @@
 namespace world::tiled {
 
 // The cells of a tile layer, row by row from the top, as raw global ids with their flip flags. "data" is a
-// plain array or base64 text (uncompressed, zlib or gzip); anything that does not hold exactly `cell_count`
+// plain array or base64 text (uncompressed, zlib, gzip or zstd); anything that does not hold exactly `cell_count`
 // cells throws TiledFormatError.
 std::vector<std::uint32_t> read_tile_data(const Json& layer, std::size_t cell_count);
 

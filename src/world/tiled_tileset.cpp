@@ -1,11 +1,12 @@
 #include "world/tiled_tileset.hpp"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "content/fault.hpp"
 #include "content/json_source.hpp"
-#include "engine/renderer.hpp"
+#include "world/tiled_document.hpp"
 #include "world/tiled_properties.hpp"
 
 namespace world::tiled {
@@ -39,26 +40,15 @@ engine::Texture missing_picture_tile(int width, int height) {
   return engine::Texture::from_pixels(width, height, std::move(pixels));
 }
 
-// Loads a tileset picture; a missing or unreadable one is reported once, however many maps use it.
-engine::Texture load_picture(const std::filesystem::path& file) {
-  engine::Texture picture = engine::Texture::load(file);
-  if (picture.empty()) {
-    content::report({.file = content::shown_name(file),
-                     .reason = "das Kachelbild fehlt oder ist nicht lesbar; die Kacheln werden kariert gezeigt",
-                     .fix = "Lege das Bild wieder ab oder berichtige \"image\" im Tileset"});
-  }
-  return picture;
-}
-
 int positive_int(const Json& object, const std::string& key) {
   const long long value = require_int(object, key);
-  if (value <= 0 || value > LIMIT) throw TiledFormatError("\"" + key + "\" is out of range");
+  if (value <= 0 || value > LIMIT) throw TiledFormatError("\"" + key + "\" liegt außerhalb des Möglichen");
   return static_cast<int>(value);
 }
 
 int non_negative_int(const Json& object, const std::string& key) {
   const long long value = optional_int(object, key, 0);
-  if (value < 0 || value > LIMIT) throw TiledFormatError("\"" + key + "\" is out of range");
+  if (value < 0 || value > LIMIT) throw TiledFormatError("\"" + key + "\" liegt außerhalb des Möglichen");
   return static_cast<int>(value);
 }
 
@@ -70,7 +60,7 @@ std::vector<Tile> grid_tiles(const Json& tileset, const std::filesystem::path& f
   const int columns = positive_int(tileset, "columns");
   const int margin = non_negative_int(tileset, "margin");
   const int spacing = non_negative_int(tileset, "spacing");
-  const engine::Texture picture = load_picture(folder / require_string(tileset, "image"));
+  const engine::Texture picture = load_map_picture(folder / require_string(tileset, "image"));
   const std::vector<engine::Texture> frames = picture.frames(tile_width, tile_height, count, columns, margin, spacing);
 
   const engine::Texture missing = missing_picture_tile(tile_width, tile_height);
@@ -80,33 +70,50 @@ std::vector<Tile> grid_tiles(const Json& tileset, const std::filesystem::path& f
   }
   if (!tileset.contains("tiles")) return tiles;
   for (const Json& entry : require_array(tileset, "tiles")) {
-    require_object_value(entry, "a tile entry");
+    require_object_value(entry, "ein Eintrag in \"tiles\"");
     const long long id = require_int(entry, "id");
-    if (id < 0 || id >= count) throw TiledFormatError("tile id " + std::to_string(id) + " is outside the tileset");
+    if (id < 0 || id >= count) throw TiledFormatError("die Kachel " + std::to_string(id) + " liegt außerhalb des Kachelsatzes");
     tiles[static_cast<std::size_t>(id)].properties = read_properties(entry);
   }
   return tiles;
 }
 
+struct Offset {
+  int x = 0;
+  int y = 0;
+};
+
+Offset tile_offset(const Json& tileset) {
+  if (!tileset.contains("tileoffset")) return {};
+  const Json& offset = require_object_value(require(tileset, "tileoffset"), "\"tileoffset\"");
+  const long long x = optional_int(offset, "x", 0);
+  const long long y = optional_int(offset, "y", 0);
+  if (std::abs(x) > LIMIT || std::abs(y) > LIMIT) throw TiledFormatError("\"tileoffset\" liegt außerhalb des Möglichen");
+  return {static_cast<int>(x), static_cast<int>(y)};
+}
+
 void add_tileset(TileCatalog& catalog, const Json& tileset, std::uint32_t first_gid,
                  const std::filesystem::path& folder) {
+  const Offset offset = tile_offset(tileset);
   if (tileset.contains("image")) {
     std::vector<Tile> tiles = grid_tiles(tileset, folder);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
+      tiles[i].offset_x = offset.x;
+      tiles[i].offset_y = offset.y;
       catalog.add(first_gid + static_cast<std::uint32_t>(i), std::move(tiles[i]));
     }
     return;
   }
   // An image collection: every tile names its own picture; ids may have gaps.
   for (const Json& entry : require_array(tileset, "tiles")) {
-    require_object_value(entry, "a tile entry");
+    require_object_value(entry, "ein Eintrag in \"tiles\"");
     const long long id = require_int(entry, "id");
-    if (id < 0 || id >= LIMIT) throw TiledFormatError("tile id " + std::to_string(id) + " is out of range");
-    engine::Texture texture = load_picture(folder / require_string(entry, "image"));
+    if (id < 0 || id >= LIMIT) throw TiledFormatError("die Kachelnummer " + std::to_string(id) + " ist zu groß");
+    engine::Texture texture = load_map_picture(folder / require_string(entry, "image"));
     const int width = non_negative_int(entry, "imagewidth");
     const int height = non_negative_int(entry, "imageheight");
     Tile tile{texture, width > 0 ? width : texture.width(), height > 0 ? height : texture.height(),
-              read_properties(entry)};
+              read_properties(entry), offset.x, offset.y};
     if (texture.empty()) {
       tile.width = tile.width > 0 ? tile.width : MISSING_PICTURE_SIZE;
       tile.height = tile.height > 0 ? tile.height : MISSING_PICTURE_SIZE;
@@ -117,46 +124,68 @@ void add_tileset(TileCatalog& catalog, const Json& tileset, std::uint32_t first_
 }
 
 void add_external_tileset(TileCatalog& catalog, const std::filesystem::path& file, std::uint32_t first_gid) {
-  in_context("tileset " + file.string(), [&] {
-    if (file.extension() == ".tsx") throw TiledFormatError("XML tilesets are not supported, export it as JSON");
-    add_tileset(catalog, read_json_object_file(file), first_gid, file.parent_path());
+  in_context("Kachelsatz \"" + file.filename().string() + "\"", [&] {
+    Json tileset;
+    try {
+      tileset = read_tiled_file(file, FileKind::tileset);
+    } catch (const TiledFormatError& e) {
+      std::error_code ec;
+      throw TiledFormatError(e.what(), std::filesystem::is_regular_file(file, ec)
+                                           ? "Öffne den Kachelsatz in Tiled und speichere ihn neu"
+                                           : "Lege den Kachelsatz neben die Karte oder berichtige seinen Pfad, "
+                                             "indem du ihn in Tiled neu in die Karte holst");
+    }
+    if (kind_of(tileset, FileKind::tileset) != FileKind::tileset) {
+      throw TiledFormatError("die Datei ist kein Kachelsatz", "Trage in der Karte den Kachelsatz ein, nicht diese Datei");
+    }
+    add_tileset(catalog, tileset, first_gid, file.parent_path());
   });
 }
 
 }  // namespace
 
+engine::Texture load_map_picture(const std::filesystem::path& file) {
+  engine::Texture picture = engine::Texture::load(file);
+  if (picture.empty()) {
+    content::report({.file = content::shown_name(file),
+                     .reason = "das Kachelbild fehlt oder ist nicht lesbar; die Kacheln werden kariert gezeigt",
+                     .fix = "Lege das Bild wieder ab oder berichtige \"image\" im Tileset"});
+  }
+  return picture;
+}
+
 TileRef split_gid(std::uint32_t raw) {
-  int flip = engine::FLIP_NONE;
-  if (raw & FLIPPED_HORIZONTALLY) flip |= engine::FLIP_HORIZONTAL;
-  if (raw & FLIPPED_VERTICALLY) flip |= engine::FLIP_VERTICAL;
-  return {raw & ~FLAG_BITS, flip};
+  return {raw & ~FLAG_BITS,
+          {(raw & FLIPPED_HORIZONTALLY) != 0, (raw & FLIPPED_VERTICALLY) != 0, (raw & FLIPPED_DIAGONALLY) != 0}};
 }
 
 void TileCatalog::add(std::uint32_t gid, Tile tile) {
   if (!tiles_.emplace(gid, std::move(tile)).second) {
-    throw TiledFormatError("tile id " + std::to_string(gid) + " belongs to two tilesets");
+    throw TiledFormatError("die Kachelnummer " + std::to_string(gid) + " gehört zu zwei Kachelsätzen",
+                           "Öffne die Karte in Tiled und speichere sie neu; Tiled nummeriert die Kachelsätze dann");
   }
 }
 
 const Tile& TileCatalog::at(std::uint32_t gid) const {
   const auto it = tiles_.find(gid);
-  if (it == tiles_.end()) throw TiledFormatError("tile id " + std::to_string(gid) + " is in no tileset");
+  if (it == tiles_.end()) throw TiledFormatError("die Kachel " + std::to_string(gid) + " gehört zu keinem Kachelsatz der Karte",
+                           "Füge der Karte den Kachelsatz wieder hinzu oder lösche dort die Kachel");
   return it->second;
 }
 
 TileCatalog read_tilesets(const Json& map, const std::filesystem::path& map_folder) {
   TileCatalog catalog;
   for (const Json& entry : require_array(map, "tilesets")) {
-    require_object_value(entry, "a tileset");
+    require_object_value(entry, "ein Kachelsatz");
     const long long first_gid = require_int(entry, "firstgid");
     if (first_gid < 1 || first_gid + LIMIT > static_cast<long long>(~FLAG_BITS)) {
-      throw TiledFormatError("\"firstgid\" is out of range");
+      throw TiledFormatError("\"firstgid\" liegt außerhalb des Möglichen");
     }
     const auto first = static_cast<std::uint32_t>(first_gid);
     if (entry.contains("source")) {
       add_external_tileset(catalog, map_folder / require_string(entry, "source"), first);
     } else {
-      in_context("tileset " + optional_string(entry, "name", std::to_string(first_gid)),
+      in_context("Kachelsatz " + optional_string(entry, "name", std::to_string(first_gid)),
                  [&] { add_tileset(catalog, entry, first, map_folder); });
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/properties.hpp"
 #include "engine/texture.hpp"
 #include "world/tiled_json.hpp"
+#include "world/tiled_look.hpp"
 
 namespace world::tiled {
 
@@ -17,13 +18,16 @@ struct Tile {
   int width = 0;
   int height = 0;
   engine::Properties properties;
+  // The tileset's "tileoffset": where its tiles are drawn from their place, in pixels, y down.
+  int offset_x = 0;
+  int offset_y = 0;
 };
 
-// A cell of a tile layer or the "gid" of a tile object: the global tile id with its flip flags split off.
-// The diagonal and hexagonal flags (rotations) are dropped: sprites only mirror.
+// A cell of a tile layer or the "gid" of a tile object: the global tile id with its flags split off. The
+// hexagonal rotation flag means nothing on an orthogonal map and is dropped.
 struct TileRef {
   std::uint32_t gid = 0;  // 0: no tile
-  int flip = 0;           // engine::Flip bits
+  TileTurn turn;
 };
 TileRef split_gid(std::uint32_t raw);
 
@@ -43,5 +47,9 @@ class TileCatalog {
 // relative to the map's folder), grid tilesets cut with margin and spacing, and image collections. Pictures
 // are found relative to the file that names them.
 TileCatalog read_tilesets(const Json& map, const std::filesystem::path& map_folder);
+
+// A picture of a map (a tileset's or an image layer's); a missing or unreadable one is reported once, however
+// many maps use it, and is empty.
+engine::Texture load_map_picture(const std::filesystem::path& file);
 
 }  // namespace world::tiled

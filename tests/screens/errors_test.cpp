@@ -105,7 +105,7 @@ TEST_F(BrokenWorld, WithoutAPlayableCityTheStartScreenSaysWhyAndStartsNoGame) {
          map.replace(from, to - from + 1, "\"tilesets\": [{\"firstgid\": 1, \"source\": \"../tiles/city.tsj\"}]");
          write_text(w.res("maps/city.json"), map);
        },
-       "ist fehlerhaft.", "city.tsj: cannot be opened"},
+       "ist fehlerhaft.", "city.tsj\": die Datei lässt sich nicht öffnen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -24,13 +24,21 @@ std::string load_error(const std::filesystem::path& file) {
   return "";
 }
 
-TEST(MapsErrors, InfiniteAndNonOrthogonalMapsAreRefusedNamingTheFile) {
-  for (const char* name : {"refused/infinite.json", "refused/isometric.json"}) {
-    const std::string message = load_error(fixture(name));
-    EXPECT_NE(message.find(fixture(name).string()), std::string::npos) << message;
+TEST(MapsErrors, NonOrthogonalMapsAreRefusedNamingTheFileAndTheFix) {
+  const auto file = fixture("refused/isometric.json");
+  try {
+    load_map(file);
+    FAIL() << "an isometric map loaded";
+  } catch (const MapLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    EXPECT_NE(e.reason.find("isometrisch"), std::string::npos) << e.reason;
+    EXPECT_NE(e.fix.find("orthogonale Karte"), std::string::npos) << e.fix;
   }
-  EXPECT_NE(load_error(fixture("refused/infinite.json")).find("infinite"), std::string::npos);
-  EXPECT_NE(load_error(fixture("refused/isometric.json")).find("isometric"), std::string::npos);
+}
+
+TEST(MapsErrors, AnInfiniteMapWithoutTilesIsOneEmptyTile) {
+  const GameMap map = load_map(fixture("infinite_empty.json"));
+  EXPECT_EQ(map.map_size, (std::pair{1, 1}));
 }
 
 // A 2 x 1 map over a four-tile tileset whose picture is absent, with the given layer.
@@ -115,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             "truncated gzip",
             map_with_layer(tile_layer(R"("encoding": "base64", "compression": "gzip", "data": "H4sIAAAAAAAC")"))},
         BrokenCase{
-            "zstd",
+            "corrupt zstd",
             map_with_layer(tile_layer(R"("encoding": "base64", "compression": "zstd", "data": "AQAAAAIAAAA=")"))},
         BrokenCase{"unknown encoding", map_with_layer(tile_layer(R"("encoding": "hex", "data": "0102")"))},
         BrokenCase{"object gid negative", map_with_layer(object_layer(R"({"gid": -1, "x": 0, "y": 0})"))},
@@ -144,8 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"missing external tileset", R"({"orientation": "orthogonal", )" + SIZE +
                                                    R"(, "tilesets": [{"firstgid": 1, "source": "gone.tsj"}],
                                                    "layers": []})"},
-        BrokenCase{"XML tileset", R"({"orientation": "orthogonal", )" + SIZE +
-                                      R"(, "tilesets": [{"firstgid": 1, "source": "tiles.tsx"}], "layers": []})"},
+        BrokenCase{"missing XML tileset", R"({"orientation": "orthogonal", )" + SIZE +
+                                              R"(, "tilesets": [{"firstgid": 1, "source": "tiles.tsx"}], "layers": []})"},
+        BrokenCase{"XML cut short", R"(<?xml version="1.0"?><map orientation="orthogonal" width="2")"},
+        BrokenCase{"XML of another kind", "<html><body/></html>"},
+        BrokenCase{"XML csv holding a word", R"(<map orientation="orthogonal" width="2" height="1" tilewidth="32"
+            tileheight="32"><layer name="g" width="2" height="1"><data encoding="csv">1,zwei</data></layer></map>)"},
+        BrokenCase{"XML layer without data", R"(<map orientation="orthogonal" width="2" height="1" tilewidth="32"
+            tileheight="32"><layer name="g" width="2" height="1"/></map>)"},
+        BrokenCase{"staggered map", R"(<map orientation="staggered" width="2" height="1" tilewidth="32"
+            tileheight="32"/>)"},
+        BrokenCase{"missing template", map_with_layer(object_layer(R"({"template": "gone.tx", "x": 0, "y": 0})"))},
+        BrokenCase{"infinite chunk far out", R"({"orientation": "orthogonal", "infinite": true, )" + SIZE +
+                                                 R"(, "tilesets": [], "layers": [{"type": "tilelayer", "name": "g",
+            "chunks": [{"x": 0, "y": 0, "width": 1, "height": 1, "data": [0]},
+                       {"x": 20000, "y": 0, "width": 1, "height": 1, "data": [0]}]}]})"},
+        BrokenCase{"old tiles keyed by a word", R"({"orientation": "orthogonal", )" + SIZE + R"(, "tilesets": [
+            {"firstgid": 1, "tilewidth": 32, "tileheight": 32, "tiles": {"eins": {"image": "a.png"}}}], "layers": []})"},
         BrokenCase{"collection tile without image", R"({"orientation": "orthogonal", )" + SIZE + R"(,
             "tilesets": [{"firstgid": 1, "tilewidth": 32, "tileheight": 32, "tilecount": 1, "columns": 0,
                           "tiles": [{"id": 0}]}], "layers": []})"}),

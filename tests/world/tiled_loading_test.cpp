@@ -78,9 +78,10 @@ TEST(MapsTiled, TileObjectsStandOnTheirBottomLeftCornerWithTheirOwnSizeAndFlips)
   EXPECT_EQ(wide.flip, engine::FLIP_HORIZONTAL);
   EXPECT_EQ(colour_of(wide), BLUE);
 
-  // Vertical flip kept; the diagonal and hexagonal rotation flags are dropped, not read as part of the id.
+  // Turned across the diagonal: drawn turned into a picture of its own; the hexagonal flag is not read as part
+  // of the id.
   const auto& rotated = *doors.sprites[2];
-  EXPECT_EQ(rotated.flip, engine::FLIP_VERTICAL);
+  EXPECT_EQ(rotated.flip, engine::FLIP_NONE);
   EXPECT_EQ(colour_of(rotated), YELLOW);
   EXPECT_EQ(rotated.center_x, 112);
   EXPECT_EQ(rotated.center_y, 112);
@@ -107,7 +108,7 @@ TEST(MapsTiled, ObjectPropertiesAreTypedAndOverrideTheTilesProperties) {
       {"tint", PropertyValue(std::string("#ff00ff00"))},
       {"sound", PropertyValue(std::string("../sounds/door.wav"))},
       {"target", PropertyValue(2LL)},
-      // "shape" is a class property and left out.
+      {"w", PropertyValue(1LL)},  // the member of the class property "shape"
   };
   EXPECT_EQ(door, expected);
 
