@@ -326,7 +326,8 @@ TEST_F(GameDataTest, WronglyTypedMembersReadAsDefaultsInPlace) {
 TEST_F(GameDataTest, ScaleAndVolumeOutsideTheSettingsRangeReadAsTheNearestLimit) {
   for (const auto& [stored, scale, volume] : std::vector<std::tuple<int, int, int>>{
            {10000, 200, 100}, {-20, 50, 0}, {0, 50, 0}, {120, 120, 100}}) {
-    write_player("Anna", Json{{"scale", stored}, {"volume", stored}});
+    write_player("Anna",
+                 Json{{"scale", stored}, {"volume", stored}, {"speech_volume", stored}, {"speech_rate", stored}});
     gd.init_player("Anna");
     EXPECT_EQ(gd.get_scale(), scale) << stored;
     EXPECT_EQ(gd.get_volume(), volume) << stored;
@@ -396,12 +397,17 @@ TEST_F(GameDataTest, NamesTheFileSystemCannotStoreAreRefusedBeforeAnythingChange
 
   for (const std::string& name : {std::string(193, 'x'), std::string("Jürgen Ölmann"), std::string("..a")}) {
     EXPECT_TRUE(GameData::is_valid_player_name(name));
+    EXPECT_EQ(gd.get_speech_volume(), volume) << stored;
+    EXPECT_EQ(gd.get_speech_rate(), scale) << stored;  // 50 to 200, as the scale
     gd.init_player(name);
     EXPECT_TRUE(fs::exists(player_path(name)));
   }
 }
 
 TEST_F(GameDataTest, NewPlayerAfterAnotherStartsFromDefaults) {
+  EXPECT_EQ(gd.get_speech_volume(), 80) << "speech has a volume of its own, clearly audible";
+  EXPECT_EQ(gd.get_speech_rate(), 100);
+  EXPECT_FALSE(gd.get_read_on_focus());
   write_book("01", "01", 1);
   gd.init_player("Anna");
   gd.set_scale(150);
@@ -411,10 +417,16 @@ TEST_F(GameDataTest, NewPlayerAfterAnotherStartsFromDefaults) {
   gd.set_room_key("01");
   gd.game_data["extra"] = 1;
   gd.save_game_data();
+  gd.set_speech_volume(55);
+  gd.set_speech_rate(130);
+  gd.set_read_on_focus(true);
 
   gd.init_player("Ben");
   EXPECT_EQ(read_text(player_path("Ben")),
             "{\n  \"books\": {\n    \"01\": {\n      \"01\": [\n        false\n      ]\n    }\n  },\n"
+  EXPECT_EQ(gd.get_speech_volume(), 55);
+  EXPECT_EQ(gd.get_speech_rate(), 130);
+  EXPECT_TRUE(gd.get_read_on_focus());
             "  \"room_keys\": {},\n  \"scale\": 100,\n  \"avatar\": \"dog.png\",\n  \"final\": false\n}\n");
 
   gd.init_player("Anna");  // an existing player's file replaces the whole record
