@@ -76,7 +76,8 @@ void check_multi(const TaskSpot& task) {
     if (!widgets::FlatButton::label_fits(text.get<std::string>(), tasks::Frage::ANSWER_WIDTH,
                                          tasks::Frage::ANSWER_HEIGHT, FONT_SIZE)) {
       task.say(Severity::warning, at / key, "Antworten",
-               "die Antwort ist zu lang für ihren Knopf und ragt bei 100 % über seinen Rand hinaus",
+               "die Antwort ist zu lang für ihren Knopf; bei 100 % wird sie kleiner geschrieben oder ragt über "
+               "seinen Rand",
                "Kürze die Antwort, bis sie in eine Zeile des Knopfs passt");
     }
     if (const auto [first, added] = texts.emplace(text.get<std::string>(), key); !added) {

@@ -15,6 +15,10 @@ namespace {
 constexpr double MIN_DEFAULT_WIDTH_PER_POINT = 100.0 / 12.0;
 constexpr float HOVER_LIGHTEN = 0.18f;
 constexpr float PRESS_DARKEN = 0.28f;
+// A wrapped label too high for its button is set smaller, in steps of a twentieth, down to three fifths of its
+// size, so that two lines still fit a button one line high; beyond that it runs over the edges.
+constexpr double SHRINK_STEP = 0.05;
+constexpr double SMALLEST_SHARE = 0.6;
 
 engine::TextStyle label_style(double font_size) { return {.size = font_size, .color = engine::WHITE}; }
 
@@ -29,6 +33,14 @@ std::optional<int> wrap_width(const std::string& label, float button_width, doub
   const int room = label_room(button_width, font_size);
   if (engine::measure_text(label, label_style(font_size)).width <= room) return std::nullopt;
   return room;
+}
+
+double fitting_size(const std::string& label, float width, float height, double font_size) {
+  for (int step = 0; step * SHRINK_STEP < 1 - SMALLEST_SHARE; ++step) {
+    const double size = font_size * (1 - step * SHRINK_STEP);
+    if (FlatButton::label_fits(label, width, height, size)) return size;
+  }
+  return font_size * SMALLEST_SHARE;
 }
 
 engine::Color mix(engine::Color from, engine::Color to, float share) {
@@ -73,9 +85,10 @@ engine::Color FlatButton::current_color() const {
 
 void FlatButton::do_draw(engine::Renderer& renderer) {
   if (texture_stale_ || texture_for_width_ != rect().w) {
-    const std::optional<int> wrap = wrap_width(label_, rect().w, font_size_);
-    texture_ = wrap ? engine::render_text(label_, label_style(font_size_), *wrap, engine::Align::Center)
-                    : engine::render_text(label_, label_style(font_size_));
+    const double size = fitting_size(label_, rect().w, rect().h, font_size_);
+    const std::optional<int> wrap = wrap_width(label_, rect().w, size);
+    texture_ = wrap ? engine::render_text(label_, label_style(size), *wrap, engine::Align::Center)
+                    : engine::render_text(label_, label_style(size));
     texture_stale_ = false;
     texture_for_width_ = rect().w;
   }

@@ -294,8 +294,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "liegen übereinander auf dem ersten. Gib höchstens 4 Antworten.", 1},
     BrokenWorld{"answer_too_long_for_its_button",
         set_json(BOOK, "/Aufgaben/0/Antworten/b", "Der Sicherungskasten mit dem Fehlerstromschutzschalter im Keller"),
-        "data/book_01_01.json:37: Warnung: Aufgabe 1, \"Antworten\": die Antwort ist zu lang für ihren Knopf und ragt "
-        "bei 100 % über seinen Rand hinaus. Kürze die Antwort, bis sie in eine Zeile des Knopfs passt.", 0},
+        "data/book_01_01.json:37: Warnung: Aufgabe 1, \"Antworten\": die Antwort ist zu lang für ihren Knopf; bei 100 % "
+        "wird sie kleiner geschrieben oder ragt über seinen Rand. Kürze die Antwort, bis sie in eine Zeile des Knopfs "
+        "passt.", 0},
     BrokenWorld{"memory_of_15_cards", set_json(BOOK, "/Aufgaben/3/Karten/15", nullptr),
         "data/book_01_01.json:80: Fehler: Aufgabe 4, \"Karten\": 15 Karten; das Spiel legt genau 16 aus (4 x 4) und "
         "ist mit anderen nicht lösbar. Gib genau 16 Karten an.", 1},

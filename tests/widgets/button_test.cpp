@@ -115,6 +115,20 @@ TEST_F(ButtonTest, ALongLabelWrapsInsideItsButtonAndTellsWhetherItFits) {
   EXPECT_TRUE(widgets::FlatButton::label_fits("Ja", 100, 30, 12));
 }
 
+TEST_F(ButtonTest, TwoLinesInAButtonOneLineHighAreSetSmallerToStayInside) {
+  constexpr engine::Color black{0, 0, 0};
+  const std::string label = "Nicht ins Wasser fassen, einen Erwachsenen holen und den Strom abschalten lassen";
+  const engine::FRect r{100, 100, 390, 30};
+  ASSERT_FALSE(widgets::FlatButton::label_fits(label, r.w, r.h, 12));
+  manager.add(std::make_shared<widgets::Space>(engine::FRect{0, 0, 1280, 720}, black));
+  manager.add(std::make_shared<widgets::FlatButton>(label, r, 12, black));
+  const engine::IRect ink = draw().ink(opaque(0, 0, 0));
+  ASSERT_GT(ink.w, 0);
+  EXPECT_GE(ink.y, r.y);
+  EXPECT_LE(ink.y + ink.h, r.y + r.h) << "no line runs over the top or the bottom";
+  EXPECT_GT(ink.h, 20) << "two lines";
+}
+
 TEST_F(ButtonTest, DefaultWidthFitsTheLabelWithAMinimum) {
   EXPECT_EQ(widgets::FlatButton::default_width("Ok", 12), 100);
   EXPECT_EQ(widgets::FlatButton::default_width("Ok", 24), 200) << "the least width grows with the font";
