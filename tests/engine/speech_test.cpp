@@ -92,6 +92,13 @@ TEST_F(Speech, WithoutItsDataTheVoiceIsMissingAndNothingPlays) {
   EXPECT_EQ(engine::speech::read_aloud("Hallo.", 1.0f), engine::speech::Start::Reading) << "the voice comes back";
 }
 
+TEST(SpeechPace, APercentageOfTheNormalPaceWithinTheSynthesisersRange) {
+  const struct {
+    int percent, words_per_minute;
+  } cases[] = {{100, 150}, {200, 300}, {60, 90}, {50, 80}, {0, 80}, {400, 450}, {2000000000, 450}};
+  for (const auto& c : cases) EXPECT_EQ(engine::speech::words_per_minute(c.percent), c.words_per_minute) << c.percent;
+}
+
 TEST(SoundFromSamples, SamplesMadeInMemoryPlayLikeAFile) {
   engine::audio::init(true);
   engine::audio::clear_log();
