@@ -68,17 +68,30 @@ bool has_type_of(const Json& value, const Json& fallback) {
   return value.type() == fallback.type();
 }
 
+// The players of a world other than the shipped one live in a folder of their own, so that playing it never
+// mixes its books with another world's records of the same numbers.
+constexpr std::string_view WORLDS_FOLDER = "Welten";
+
+fs::path players_folder_of(fs::path data_folder) {
+  if (!data_folder.has_filename()) data_folder = data_folder.parent_path();  // the platform's answer ends in "/"
+  const auto world = content::world_name();
+  return world ? data_folder / WORLDS_FOLDER / *world : data_folder;
+}
+
 // Asking for the data folder creates it, which costs a system call per path level. Loading and deleting ask
-// every time; saves reuse the folder found for the same environment and create it again only when a write
-// finds it gone.
+// every time; saves reuse the folder found for the same environment and world and create it again only when a
+// write finds it gone.
 fs::path data_folder(bool create) {
   static std::string known_for;
   static fs::path folder;
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  const std::string environment = std::string(xdg ? xdg : "-") + '\n' + (home ? home : "-");
+  const std::string environment = std::string(xdg ? xdg : "-") + '\n' + (home ? home : "-") + '\n' +
+                                  content::world_dir().string();
   if (create || folder.empty() || environment != known_for) {
-    folder = engine::user_data_dir(std::string(APP_NAME));
+    folder = players_folder_of(engine::user_data_dir(std::string(APP_NAME)));
+    std::error_code ec;
+    fs::create_directories(folder, ec);
     known_for = environment;
   }
   return folder;
@@ -155,10 +168,6 @@ bool book_solved(const Json& tasks) {
   return !tasks.is_array() || std::all_of(tasks.begin(), tasks.end(), is_solved);
 }
 
-bool room_solved(const Json& room) {
-  return !room.is_object() || std::all_of(room.begin(), room.end(), book_solved);
-}
-
 }  // namespace
 
 class GameData::SaveBatch {
@@ -230,15 +239,13 @@ void GameData::adjust_game_data() {
   Json& books = get_books();
   BookFiles files(content::folder_path(content::Folder::data));
 
-  std::vector<std::pair<std::string, std::string>> gone;
+  // Records of books that the world lacks stay exactly as they are: the book may come back, or the file may
+  // belong to a world that shares this folder with an older version of the game.
   for (auto& room : books.items()) {
-    if (!room.value().is_object()) room.value() = Json::object();
+    if (!room.value().is_object()) continue;
     for (auto& book : room.value().items()) {
       const auto& file = files.find(room.key(), book.key());
-      if (!file.exists) {
-        gone.emplace_back(room.key(), book.key());
-        continue;
-      }
+      if (!file.exists) continue;
       Json& tasks = book.value();
       if (!tasks.is_array()) tasks = Json::array();
       if (file.task_count && tasks.size() > *file.task_count) {
@@ -246,13 +253,15 @@ void GameData::adjust_game_data() {
       }
     }
   }
-  for (const auto& [room_nr, book_nr] : gone) books[room_nr].erase(book_nr);
   save_game_data();
 
+  world_books_.emplace();
   for (int room = content::FIRST_NUMBER; room <= content::LAST_NUMBER; ++room) {
     for (int book = content::FIRST_NUMBER; book <= content::LAST_NUMBER; ++book) {
-      const auto& file = files.find(content::two_digits(room), content::two_digits(book));
-      if (file.task_count) init_book(content::two_digits(room), content::two_digits(book), static_cast<int>(*file.task_count));
+      const std::string room_nr = content::two_digits(room), book_nr = content::two_digits(book);
+      const auto& file = files.find(room_nr, book_nr);
+      if (file.exists) world_books_->insert(room_nr + '/' + book_nr);
+      if (file.task_count) init_book(room_nr, book_nr, static_cast<int>(*file.task_count));
     }
   }
 }
@@ -268,15 +277,6 @@ int GameData::scale(double value) { return static_cast<int>(value * get_scale() 
 int GameData::get_volume() { return std::clamp(member("volume").get<int>(), MIN_VOLUME, MAX_VOLUME); }
 void GameData::set_volume(int percent) { store("volume", percent); }
 
-std::string GameData::get_avatar() {
-  auto avatar = member("avatar").get<std::string>();
-  for (auto at = avatar.find(content::OLD_AVATAR_PREFIX); at != std::string::npos; at = avatar.find(content::OLD_AVATAR_PREFIX, at)) {
-    avatar.erase(at, content::OLD_AVATAR_PREFIX.size());
-  }
-  return avatar;
-}
-void GameData::set_avatar(const std::string& file_name) { store("avatar", file_name); }
-
 int GameData::get_speech_volume() { return std::clamp(member("speech_volume").get<int>(), MIN_VOLUME, MAX_VOLUME); }
 void GameData::set_speech_volume(int percent) { store("speech_volume", percent); }
 int GameData::get_speech_rate() {
@@ -285,6 +285,15 @@ int GameData::get_speech_rate() {
 void GameData::set_speech_rate(int percent) { store("speech_rate", percent); }
 bool GameData::get_read_on_focus() { return member("read_on_focus").get<bool>(); }
 void GameData::set_read_on_focus(bool on) { store("read_on_focus", on); }
+
+std::string GameData::get_avatar() {
+  auto avatar = member("avatar").get<std::string>();
+  for (auto at = avatar.find(content::OLD_AVATAR_PREFIX); at != std::string::npos; at = avatar.find(content::OLD_AVATAR_PREFIX, at)) {
+    avatar.erase(at, content::OLD_AVATAR_PREFIX.size());
+  }
+  return avatar;
+}
+void GameData::set_avatar(const std::string& file_name) { store("avatar", file_name); }
 
 bool GameData::get_final() { return member("final").get<bool>(); }
 void GameData::set_final(bool shown) { store("final", shown); }
@@ -313,10 +322,22 @@ void GameData::reset_task(const std::string& room_nr, const std::string& book_nr
 
 bool GameData::has_all_tasks(const std::string& room_nr, const std::string& book_nr) {
   const Json& books = get_books();
+  const auto counts = [this](const std::string& room, const std::string& book) {
+    return !world_books_ || world_books_->contains(room + '/' + book);
+  };
+  const auto room_solved = [&](const std::string& room, const Json& record) {
+    if (!record.is_object()) return true;
+    return std::all_of(record.items().begin(), record.items().end(),
+                       [&](const auto& book) { return !counts(room, book.key()) || book_solved(book.value()); });
+  };
+  const auto all_rooms_solved = [&] {
+    return std::all_of(books.items().begin(), books.items().end(),
+                       [&](const auto& room) { return room_solved(room.key(), room.value()); });
+  };
   const auto room = books.find(room_nr);
-  if (room == books.end()) return std::all_of(books.begin(), books.end(), room_solved);
+  if (room == books.end()) return all_rooms_solved();
   const auto book = room->find(book_nr);
-  return book != room->end() ? book_solved(*book) : room_solved(*room);
+  return book != room->end() ? book_solved(*book) : room_solved(room_nr, *room);
 }
 
 Json& GameData::get_room_keys() { return member("room_keys"); }
@@ -342,6 +363,8 @@ void GameData::delete_game_data(const std::string& name) {
   fs::remove(player_file(name), ec);
 }
 
+fs::path GameData::players_folder() { return data_folder(true); }
+
 fs::path GameData::player_file_path(const std::string& name) { return player_file(name); }
 
 
@@ -356,6 +379,7 @@ void GameData::reset() {
   player_name.clear();
   game_data = Json::object();
   buch_lock.clear();
+  world_books_.reset();
   scale_limit_ = INT_MAX;
   preview_ = false;
   save_failure_told = false;

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,8 +50,6 @@ class GameData {
   int scale(double value);
   int get_volume();
   void set_volume(int percent);
-  // The avatar's file name in "res/avatars"; an old stored value with that folder in it reads without it.
-  std::string get_avatar();
   // Reading aloud: its own volume, its pace in percent of the normal one, and whether each widget is read as
   // the keys move the focus onto it.
   int get_speech_volume();
@@ -58,6 +58,8 @@ class GameData {
   void set_speech_rate(int percent);
   bool get_read_on_focus();
   void set_read_on_focus(bool on);
+  // The avatar's file name in "res/avatars"; an old stored value with that folder in it reads without it.
+  std::string get_avatar();
   void set_avatar(const std::string& file_name);
   bool get_final();
   void set_final(bool shown);
@@ -72,7 +74,8 @@ class GameData {
   void set_task(const std::string& room_nr, const std::string& book_nr, int task_index);
   void reset_task(const std::string& room_nr, const std::string& book_nr, int task_index);
   // Whether every task of the book is solved; a book missing from the record widens the question to its
-  // room, a missing room to all rooms.
+  // room, a missing room to all rooms. Once a player is loaded, records of books the world lacks (kept in the
+  // file, untouched) count for nothing.
   bool has_all_tasks(const std::string& room_nr = "", const std::string& book_nr = "");
 
   nlohmann::ordered_json& get_room_keys();
@@ -85,7 +88,10 @@ class GameData {
 
   // Removes the player's file, if any; the record in memory stays as it is.
   static void delete_game_data(const std::string& name);
-  // Where the file of the player `name` lies in the data folder (whether or not it exists).
+  // The folder of the current world's players (created on demand): the per-user data folder for the shipped
+  // world, a folder of its own under it for a world given on the command line.
+  static std::filesystem::path players_folder();
+  // Where the file of the player `name` lies in the players' folder (whether or not it exists).
   static std::filesystem::path player_file_path(const std::string& name);
   // Names refused: empty, "." and "..", with a NUL, "/" or "\", or too long for a file name with room for
   // the suffixes the store appends.
@@ -104,6 +110,8 @@ class GameData {
   // Within one store operation that saves several times (loading a player), the saves are gathered into one
   // write at its end: the file on disk goes straight from the old record to the finished one.
   class SaveBatch;
+  // The world's books as "room/book", from the last sync with the book files; nothing before the first.
+  std::optional<std::set<std::string, std::less<>>> world_books_;
   int scale_limit_ = INT_MAX;
   bool preview_ = false;
   int batch_depth_ = 0;

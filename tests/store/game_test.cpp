@@ -146,11 +146,12 @@ TEST_F(GameDataTest, LoadingBringsBooksInLineWithBookFiles) {
 
   gd.init_player("Anna");
 
+  // Book 01/02 and house 07 are not in this world: their records stay as they are, and count for nothing.
   const Json expected = Json::parse(R"({
     "volume": 40, "custom": [1],
     "books": {
-      "01": {"01": [true, false, true, true, false], "03": [true, false, false]},
-      "07": {},
+      "01": {"01": [true, false, true, true, false], "02": [true], "03": [true, false, false]},
+      "07": {"01": [true]},
       "02": {"03": [false, false, false]}},
     "room_keys": {"01": true}})");
   EXPECT_EQ(gd.game_data, expected);
@@ -178,7 +179,7 @@ TEST_F(GameDataTest, OddBookFilesAndOddBookShapesNeverCrash) {
   EXPECT_EQ(faults.faults()[1].file, "data/book_01_02.json");
   EXPECT_EQ(faults.faults()[1].key, "Aufgaben");
   EXPECT_EQ(gd.get_books(),
-            Json::parse(R"({"01": {"01": [true, true], "02": [true], "03": [false, false], "04": [1]}, "02": {}})"));
+            Json::parse(R"({"01": {"01": [true, true], "02": [true], "03": [false, false], "04": [1]}, "02": 5})"));
 
   EXPECT_FALSE(gd.has_all_tasks("01", "04"));  // an entry that is not a boolean is not solved
   gd.get_books()["01"]["03"] = "again";
@@ -211,6 +212,71 @@ TEST_F(GameDataTest, ABookFileWithoutAUsableTaskListLeavesItsFlagsAsTheyAre) {
     gd.init_player("Mia");
     EXPECT_EQ(gd.get_books()["01"]["01"], Json::parse("[true, true, false]")) << "after the repair: " << broken;
   }
+}
+
+// A player of the shipped world who plays another world under the same name: each world keeps its own record,
+// and neither loses or borrows anything.
+TEST_F(GameDataTest, EachWorldKeepsItsOwnPlayers) {
+  write_book("01", "01", 2);
+  write_book("02", "01", 1);
+  const Json shipped_record = Json::parse(R"({"books": {"01": {"01": [true, true]}, "02": {"01": [true]}},
+                                              "room_keys": {"01": true, "02": true}})");
+  write_player("Mia", shipped_record);
+  const fs::path other = dir_.path() / "schule" / "Licht und Linsen";
+  fs::create_directories(other / "data");
+  write_text(other / "data" / "book_01_01.json", R"({"Aufgaben": [{"Typ": "Frage"}, {"Typ": "Frage"}, {}]})");
+
+  {
+    const content::WorldDirScope world(other);
+    gd.init_player("Mia");
+    EXPECT_EQ(gd.get_books(), Json::parse(R"({"01": {"01": [false, false, false]}})")) << "a new player there";
+    EXPECT_FALSE(gd.has_room_key("01"));
+    gd.set_task("01", "01", 2);
+    EXPECT_EQ(GameData::players_folder(), data_dir() / "Welten" / "Licht und Linsen");
+    EXPECT_TRUE(fs::exists(data_dir() / "Welten" / "Licht und Linsen" / "Mia.player"));
+  }
+  EXPECT_EQ(player_file("Mia"), shipped_record) << "the shipped world's file is untouched";
+  gd.init_player("Mia");
+  EXPECT_TRUE(gd.has_all_tasks("02", "01"));
+  EXPECT_TRUE(gd.has_room_key("02"));
+}
+
+// The players' folder is named by the world folder's own name: a copy at another path finds the same players,
+// another world does not, and the shipped world named on the command line is still the shipped world.
+TEST_F(GameDataTest, AWorldsPlayersFolderFollowsTheWorldsFolderName) {
+  const fs::path shipped_players = GameData::players_folder();
+  EXPECT_EQ(shipped_players, data_dir());
+  struct Case {
+    fs::path world;
+    fs::path players;
+  };
+  const std::vector<Case> cases = {
+      {dir_.path() / "lehrerin" / "licht", data_dir() / "Welten" / "licht"},
+      {dir_.path() / "schueler" / "Desktop" / "licht" / "", data_dir() / "Welten" / "licht"},
+      {dir_.path() / "lehrerin" / "magnete", data_dir() / "Welten" / "magnete"},
+      {dir_.path() / "root" / "res", data_dir()},
+      {dir_.path() / "root" / "." / "res" / "", data_dir()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world.string());
+    fs::create_directories(c.world);
+    const content::WorldDirScope world(c.world);
+    EXPECT_EQ(GameData::players_folder(), c.players);
+    EXPECT_TRUE(fs::is_directory(c.players));
+  }
+  EXPECT_EQ(GameData::players_folder(), shipped_players);
+}
+
+// A book whose file is gone (an author removed it) keeps its record, unsolved or not, but does not hold back its
+// house or the end of the game.
+TEST_F(GameDataTest, RecordsOfBooksTheWorldLacksDoNotCountForTheHouse) {
+  write_book("01", "01", 1);
+  write_player("Anna", Json::parse(R"({"books": {"01": {"01": [true], "02": [false]}, "03": {"01": [false]}}})"));
+  gd.init_player("Anna");
+  EXPECT_TRUE(gd.has_all_tasks("01", "09"));
+  EXPECT_TRUE(gd.has_all_tasks());
+  EXPECT_FALSE(gd.has_all_tasks("01", "02")) << "asked for by name, the record still answers";
+  EXPECT_EQ(player_file("Anna")["books"]["03"], Json::parse(R"({"01": [false]})"));
 }
 
 TEST_F(GameDataTest, HasAllTasksWidensToRoomThenToAllRooms) {
@@ -331,12 +397,17 @@ TEST_F(GameDataTest, ScaleAndVolumeOutsideTheSettingsRangeReadAsTheNearestLimit)
     gd.init_player("Anna");
     EXPECT_EQ(gd.get_scale(), scale) << stored;
     EXPECT_EQ(gd.get_volume(), volume) << stored;
+    EXPECT_EQ(gd.get_speech_volume(), volume) << stored;
+    EXPECT_EQ(gd.get_speech_rate(), scale) << stored;  // 50 to 200, as the scale
     EXPECT_EQ(gd.game_data["scale"], stored) << "the file keeps what it holds";
   }
 }
 
 TEST_F(GameDataTest, SettingsReadTheirDefaultsAndStoreWhatIsSet) {
   EXPECT_EQ(gd.get_volume(), 10);
+  EXPECT_EQ(gd.get_speech_volume(), 80) << "speech has a volume of its own, clearly audible";
+  EXPECT_EQ(gd.get_speech_rate(), 100);
+  EXPECT_FALSE(gd.get_read_on_focus());
   EXPECT_FALSE(gd.get_final());
   EXPECT_EQ(gd.get_max_level(), 0);
   EXPECT_TRUE(gd.game_data.contains("max_level"));
@@ -346,10 +417,16 @@ TEST_F(GameDataTest, SettingsReadTheirDefaultsAndStoreWhatIsSet) {
   gd.set_volume(0);
   gd.set_final(true);
   gd.set_max_level(7);
+  gd.set_speech_volume(55);
+  gd.set_speech_rate(130);
+  gd.set_read_on_focus(true);
   gd.reset();
   gd.init_player("Anna");
   EXPECT_EQ(gd.get_scale(), 150);
   EXPECT_EQ(gd.get_volume(), 0);
+  EXPECT_EQ(gd.get_speech_volume(), 55);
+  EXPECT_EQ(gd.get_speech_rate(), 130);
+  EXPECT_TRUE(gd.get_read_on_focus());
   EXPECT_TRUE(gd.get_final());
   EXPECT_EQ(gd.get_max_level(), 7);
 }
@@ -397,17 +474,12 @@ TEST_F(GameDataTest, NamesTheFileSystemCannotStoreAreRefusedBeforeAnythingChange
 
   for (const std::string& name : {std::string(193, 'x'), std::string("Jürgen Ölmann"), std::string("..a")}) {
     EXPECT_TRUE(GameData::is_valid_player_name(name));
-    EXPECT_EQ(gd.get_speech_volume(), volume) << stored;
-    EXPECT_EQ(gd.get_speech_rate(), scale) << stored;  // 50 to 200, as the scale
     gd.init_player(name);
     EXPECT_TRUE(fs::exists(player_path(name)));
   }
 }
 
 TEST_F(GameDataTest, NewPlayerAfterAnotherStartsFromDefaults) {
-  EXPECT_EQ(gd.get_speech_volume(), 80) << "speech has a volume of its own, clearly audible";
-  EXPECT_EQ(gd.get_speech_rate(), 100);
-  EXPECT_FALSE(gd.get_read_on_focus());
   write_book("01", "01", 1);
   gd.init_player("Anna");
   gd.set_scale(150);
@@ -417,16 +489,10 @@ TEST_F(GameDataTest, NewPlayerAfterAnotherStartsFromDefaults) {
   gd.set_room_key("01");
   gd.game_data["extra"] = 1;
   gd.save_game_data();
-  gd.set_speech_volume(55);
-  gd.set_speech_rate(130);
-  gd.set_read_on_focus(true);
 
   gd.init_player("Ben");
   EXPECT_EQ(read_text(player_path("Ben")),
             "{\n  \"books\": {\n    \"01\": {\n      \"01\": [\n        false\n      ]\n    }\n  },\n"
-  EXPECT_EQ(gd.get_speech_volume(), 55);
-  EXPECT_EQ(gd.get_speech_rate(), 130);
-  EXPECT_TRUE(gd.get_read_on_focus());
             "  \"room_keys\": {},\n  \"scale\": 100,\n  \"avatar\": \"dog.png\",\n  \"final\": false\n}\n");
 
   gd.init_player("Anna");  // an existing player's file replaces the whole record
