@@ -229,8 +229,10 @@ void Learner::win_key(int house) {
   const std::string room_nr = content::two_digits(house);
   for (int visit = 0; visit < 20 && !gd.has_room_key(room_nr); ++visit) {
     harness_.tap(key::from_char(static_cast<char>('0' + house)), engine::mod::CTRL);
+    // A gate stands off the walk to its door and opens to the street below it: along the street, then up.
     const Tile gate = gate_of(room_nr);
-    walk({{gate.first, here().second}, gate});
+    const int street = gate.second + 1;
+    walk({{here().first, street}, {gate.first, street}, gate});
     const auto quiz = std::dynamic_pointer_cast<QuizView>(harness_.window().current_view());
     ASSERT_NE(quiz, nullptr) << "the gate of house " << house << " did not open: at " << here().first << ","
                              << here().second << " " << world().message;
