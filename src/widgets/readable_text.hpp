@@ -19,8 +19,8 @@ enum class ReadFrom { InView, Top };
 
 // What a screen with widgets reads aloud, one line per widget that says something: while a message box is open,
 // the topmost box alone (its text, then its buttons); otherwise every widget in drawing order, texts, buttons and
-// fields with their values, from the top-level widget `first` on (from the first one when `first` is null or
-// not on the screen).
+// fields with their values. With `first` on the screen, only the top-level widgets from `first` on (a task): their
+// texts first, then their buttons and fields.
 std::string readable_text(const UIManager& manager, ReadFrom from, const Widget* first = nullptr);
 
 }  // namespace widgets

@@ -57,6 +57,15 @@ const char* const MULTI_BOOK = R"({
   "Aufgabe": ["Welche Farbe hat das Licht?"]
  }]
 })";
+const char* const MEMORY_BOOK = R"({
+ "Titel": "Paare",
+ "Theorie": ["<h1>Die Lampe</h1>"],
+ "Aufgaben": [{
+  "Art": "Memory", "Aufgabe": ["Finde die Paare."],
+  "Karten": [{"Bild": "eins.png", "Key": "1"}, {"Bild": "eins.png", "Key": "1"},
+             {"Bild": "zwei.png", "Key": "2"}, {"Bild": "zwei.png", "Key": "2"}]
+ }]
+})";
 
 // What the synthesiser was given, as one text.
 std::string spoken() {
@@ -104,7 +113,7 @@ class ReadingAloud : public ::testing::Test {
     return spoken();
   }
 
-  ChangedContent content{{"book_01_01.json", BOOK}, {"book_01_02.json", MULTI_BOOK}};
+  ChangedContent content{{"book_01_01.json", BOOK}, {"book_01_02.json", MULTI_BOOK}, {"book_01_03.json", MEMORY_BOOK}};
   Harness harness{content.root()};
 };
 
@@ -158,6 +167,18 @@ TEST_F(ReadingAloud, AQuestionIsReadWithEveryAnswerAndItsLetterInReadingOrder) {
     EXPECT_EQ(answers[i]->spoken_text(), "Antwort " + std::string(1, static_cast<char>('a' + i)) + ": " +
                                              answers[i]->label_text());
   }
+}
+
+TEST_F(ReadingAloud, AGameIsReadFromItsStatementThenItsCardsAlsoAfterThePanelChanged) {
+  open_book("03");
+  auto* memory = dynamic_cast<tasks::Memory*>(harness.view_as<BookView>()->tasks.front().get());
+  ASSERT_NE(memory, nullptr);
+  click_widget(harness, *memory->karten[0].button);
+  click_widget(harness, *memory->karten[1].button);  // two cards shown: the panel is drawn anew, after the cards
+  const std::string text = read();
+  EXPECT_EQ(text.rfind("Finde die Paare. Weiter mit der Leer-Taste.", 0), 0u) << text;
+  EXPECT_NE(text.find("verdeckte Karte"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Die Lampe"), std::string::npos) << "not the theory: " << text;
 }
 
 TEST_F(ReadingAloud, EscapeWhileReadingDoesWhatItDoesOnTheScreenAndSilencesTheVoice) {
