@@ -47,6 +47,10 @@ class FocusRing {
   // Back to a fresh screen's state: nothing focused, Space presses, the first widget focused at once.
   void reset();
 
+  // When the focused widget has left the screen, the focus goes to the widget it had before a message box took
+  // it, or else to the nearest one left. Runs before each key and drawing; a screen calls it after its own
+  // handlers, so that the new place of the focus is known at once.
+  void replace_lost_focus();
   // Key presses that no widget took, and mouse presses; whether the ring used the event.
   bool on_event(const engine::Event& event);
   // The frame around the focused widget, when it shows.
@@ -63,7 +67,6 @@ class FocusRing {
   // Brings the ring up to date with the screen before a key or a drawing: the frame of a screen opened by a key,
   // a message box's buttons, a focused widget that has left.
   void settle(bool drawing);
-  void replace_lost_focus();
 
   const UIManager& manager_;
   std::weak_ptr<Widget> current_;

@@ -7,6 +7,7 @@ namespace widgets {
 void ScreenView::dispatch(const engine::Event& event) {
   const Widget* const before = manager.focus().current();
   if (!manager.on_event(event)) engine::View::dispatch(event);
+  manager.focus().replace_lost_focus();
   if (event.type != engine::EventType::KeyPress || !on_focus_moved) return;
   const Widget* const now = manager.focus().current();
   if (now != nullptr && now != before) on_focus_moved(*now);

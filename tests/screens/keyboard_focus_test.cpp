@@ -160,10 +160,10 @@ TEST(Focus, WhenAPairLeavesTheFocusGoesToTheNearestCardAndUpStillGoesUp) {
   ASSERT_TRUE(arrow_to(harness, *last.button));
   harness.tap(key::RETURN);
   harness.tap(key::SPACE);
-  harness.frames(1);
   ASSERT_EQ(memory.karten.size(), 14u);
   const widgets::Widget* now = focused(harness);
-  ASSERT_NE(now, nullptr) << "the focus went on to another card";
+  ASSERT_NE(now, nullptr) << "the focus went on to another card as the pair left, before the next drawing";
+  harness.frames(1);
   EXPECT_TRUE(ring(harness).frame_shown());
   const float gone_x = centre_x(*last.button);
   const float gone_y = centre_y(*last.button);
