@@ -1,5 +1,6 @@
 #include "world/tiled_tileset.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -56,11 +57,21 @@ int non_negative_int(const Json& object, const std::string& key) {
 std::vector<Tile> grid_tiles(const Json& tileset, const std::filesystem::path& folder) {
   const int tile_width = positive_int(tileset, "tilewidth");
   const int tile_height = positive_int(tileset, "tileheight");
-  const int count = positive_int(tileset, "tilecount");
-  const int columns = positive_int(tileset, "columns");
   const int margin = non_negative_int(tileset, "margin");
   const int spacing = non_negative_int(tileset, "spacing");
   const engine::Texture picture = load_map_picture(folder / require_string(tileset, "image"));
+  // Tiled before 0.15 wrote neither count nor columns: the grid follows from the picture's size.
+  const auto fitting = [&](const char* stated, int tile, int picture_side) {
+    const long long side = picture.empty() ? optional_int(tileset, stated, 0) : picture_side;
+    return static_cast<int>(std::clamp((side - 2LL * margin + spacing) / (tile + spacing), 1LL, LIMIT));
+  };
+  const int columns = tileset.contains("columns") ? positive_int(tileset, "columns")
+                                                  : fitting("imagewidth", tile_width, picture.width());
+  const int count = tileset.contains("tilecount")
+                        ? positive_int(tileset, "tilecount")
+                        : static_cast<int>(std::min(static_cast<long long>(columns) *
+                                                        fitting("imageheight", tile_height, picture.height()),
+                                                    LIMIT));
   const std::vector<engine::Texture> frames = picture.frames(tile_width, tile_height, count, columns, margin, spacing);
 
   const engine::Texture missing = missing_picture_tile(tile_width, tile_height);

@@ -98,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
               {{"a.tmj", json_map(R"({"firstgid": 1, "source": "t.tsx"})", ARRAY)}, {"t.tsx", tsx()}}},
         Files{"tmx with a tsj tileset",
               {{"a.tmx", tmx("<tileset firstgid=\"1\" source=\"t.tsj\"/>\n" + tile_layer(CSV))}, {"t.tsj", JSON_TILESET}}},
+        // Tiled before 0.15 wrote no count, no columns and no picture size: the picture gives the grid.
+        Files{"tsx without count and columns",
+              {{"a.tmx", tmx("<tileset firstgid=\"1\" source=\"t.tsx\"/>\n" + tile_layer(CSV))},
+               {"t.tsx", "<tileset name=\"old\" tilewidth=\"32\" tileheight=\"32\"><image source=\"" + tiles_png() +
+                             "\"/></tileset>"}}},
         Files{"tmx group", {{"a.tmx", tmx(embedded_tileset() + "<group id=\"3\" name=\"g\">\n" + tile_layer(CSV) + "</group>\n")}}},
         Files{"old image collection",
               {{"a.json", json_map(R"({"firstgid": 1, "name": "old", "tilewidth": 32, "tileheight": 32,
