@@ -63,6 +63,8 @@ std::string without_colon(std::string name) {
   return name;
 }
 
+constexpr const char* READ_ON_FOCUS = "Vorlesen beim Wählen";
+
 std::string on_off(bool on) { return on ? "An" : "Aus"; }
 
 // What a field of the settings stores, within its range.
@@ -168,13 +170,11 @@ std::shared_ptr<widgets::InputText> SettingView::add_percentage_row(const std::s
 }
 
 void SettingView::add_read_on_focus_row(int y) {
-  const std::string name = "Vorlesen beim Wählen:";
-  auto label = bold_label(name, 20, y, 290, 30);
+  auto label = bold_label(std::string(READ_ON_FOCUS) + ":", 20, y, 290, 30);
   label->names_a_field = true;
   manager.add(std::move(label));
-  read_on_focus_button = widgets::make_standard_button(on_off(gd.get_read_on_focus()), design_rect(340, y, 90, 30),
-                                                       gd.scale(FONT_SIZE_H2));
-  read_on_focus_button->set_spoken_name(without_colon(name) + ": " + on_off(gd.get_read_on_focus()));
+  read_on_focus_button = widgets::make_standard_button("", design_rect(340, y, 90, 30), gd.scale(FONT_SIZE_H2));
+  show_read_on_focus(gd.get_read_on_focus());
   read_on_focus_button->on_click = [this](const widgets::ClickEvent&) { toggle_read_on_focus(); };
   manager.add(read_on_focus_button);
   manager.add(bold_label("(liest vor, was die Tasten wählen)", 500, y, 500, 30));
@@ -183,8 +183,12 @@ void SettingView::add_read_on_focus_row(int y) {
 void SettingView::toggle_read_on_focus() {
   const bool on = !gd.get_read_on_focus();
   gd.set_read_on_focus(on);
+  show_read_on_focus(on);
+}
+
+void SettingView::show_read_on_focus(bool on) {
   read_on_focus_button->set_label(on_off(on));
-  read_on_focus_button->set_spoken_name("Vorlesen beim Wählen: " + on_off(on));
+  read_on_focus_button->set_spoken_name(std::string(READ_ON_FOCUS) + ": " + on_off(on));
 }
 
 std::vector<std::shared_ptr<widgets::InputText>> SettingView::fields() const {

@@ -60,6 +60,7 @@ class SettingView : public widgets::ScreenView {
                                                          int highest, const std::string& unit = "");
   void add_read_on_focus_row(int y);
   void toggle_read_on_focus();
+  void show_read_on_focus(bool on);
   void activate(const std::shared_ptr<widgets::InputText>& field);
   std::vector<std::shared_ptr<widgets::InputText>> fields() const;
 
