@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
               "maps/city.json: Warnung: Ebene \"doors\", Spalte 3, Zeile 2: dort liegt ein Form- oder Textobjekt",
               "maps/city.json: Warnung: der Kachelsatz \"tiles\" bewegt Kacheln (Animation)"},
              "city.json"},
+        Case{"one town in two files",
+             [](Json& town, const fs::path& world) { write_text(world / "maps" / "city.json", town.dump(1)); },
+             {"maps/city.tmj: Fehler: die Karte \"city\" liegt schon in einer anderen Datei; das Spiel nimmt die "
+              "erste, \"city.json\". Lösche eine der beiden Dateien oder benenne sie um."}},
         Case{"town without walls",
              [](Json& town, const fs::path&) { layer(town, "blocking")["name"] = "mauern"; },
              {"maps/city.json: Warnung: die Stadt hat keine Ebene \"blocking\"; die Figur läuft durch Häuser, Wände "
