@@ -15,6 +15,7 @@
 #include "screens/books_fixture.hpp"
 #include "screens/delete_view.hpp"
 #include "screens/help_view.hpp"
+#include "screens/quiz_view.hpp"
 #include "screens/start_view.hpp"
 #include "screens/world_fixture.hpp"
 #include "tasks/card_game_support.hpp"
@@ -284,6 +285,21 @@ TEST_F(BesideAGame, PageKeysScrollThePanelOnlyWhileItHasTheFocusAndUpDownFollowT
   harness.tap(key::PAGE_DOWN);
   EXPECT_GT(theory->scroll_offset(), theory_at);
   EXPECT_EQ(panel->scroll_offset(), panel_at);
+}
+
+TEST(QuizKeys, PageDownScrollsAQuizDescriptionWhileItsAnswerFieldHasTheFocus) {
+  ChangedContent content{{"quiz_01.json", R"({"Beschreibung": )" + long_text_list("Beschreibung", 40) +
+                                              R"(, "Aufgaben": [{"Art": "Frage", "Typ": "Text", "Richtig": "vier",
+                                              "Aufgabe": ["Wie viele Beine hat eine Katze?"]}]})"}};
+  Harness harness{content.root()};
+  start_game_as(harness, "Lena");
+  harness.window().show_view(std::make_shared<screens::QuizView>("01"));
+  const std::vector<widgets::AttributedText*> shown = texts(harness);
+  const auto description = std::find_if(shown.begin(), shown.end(), [](const auto* t) { return t->main_text; });
+  ASSERT_NE(description, shown.end());
+  ASSERT_NE(dynamic_cast<const widgets::InputText*>(focused(harness)), nullptr);
+  harness.tap(key::PAGE_DOWN);
+  EXPECT_GT((*description)->scroll_offset(), 0);
 }
 
 TEST(HelpKeys, TheArrowsScrollAHelpPageWithAPictureButtonBesideIt) {
