@@ -15,6 +15,7 @@
 #include "screens/books_fixture.hpp"
 #include "screens/delete_view.hpp"
 #include "screens/help_view.hpp"
+#include "screens/keys_fixture.hpp"
 #include "screens/quiz_view.hpp"
 #include "screens/start_view.hpp"
 #include "screens/world_fixture.hpp"
@@ -33,10 +34,6 @@ namespace key = engine::key;
 using Json = nlohmann::ordered_json;
 
 widgets::FocusRing& ring(const Harness& harness) { return harness.view_as<widgets::ScreenView>()->ui().focus(); }
-const widgets::Widget* focused(const Harness& harness) { return ring(harness).current(); }
-
-float centre_x(const widgets::Widget& w) { return w.rect().x + w.rect().w / 2; }
-float centre_y(const widgets::Widget& w) { return w.rect().y + w.rect().h / 2; }
 
 // The styled texts of the current screen, in drawing order.
 std::vector<widgets::AttributedText*> texts(const Harness& harness) {
@@ -46,21 +43,6 @@ std::vector<widgets::AttributedText*> texts(const Harness& harness) {
     found.push_back(dynamic_cast<widgets::AttributedText*>(w));
   }
   return found;
-}
-
-// Moves the focus with the arrow keys onto `target`, sideways first; false when it cannot be reached.
-bool arrow_to(Harness& harness, const widgets::Widget& target) {
-  for (int i = 0; i < 40 && focused(harness) != &target; ++i) {
-    const widgets::Widget* now = focused(harness);
-    if (now == nullptr) {
-      harness.tap(key::RIGHT);
-    } else if (std::abs(centre_x(target) - centre_x(*now)) > now->rect().w / 2) {
-      harness.tap(centre_x(target) > centre_x(*now) ? key::RIGHT : key::LEFT);
-    } else {
-      harness.tap(centre_y(target) > centre_y(*now) ? key::UP : key::DOWN);
-    }
-  }
-  return focused(harness) == &target;
 }
 
 Json memory_entry() {

@@ -13,6 +13,7 @@
 #include "screens/books_fixture.hpp"
 #include "screens/game_view.hpp"
 #include "screens/help_view.hpp"
+#include "screens/keys_fixture.hpp"
 #include "screens/image_view.hpp"
 #include "screens/menu_fixture.hpp"
 #include "screens/menu_view.hpp"
@@ -41,11 +42,6 @@ using namespace testing_support;
 namespace key = engine::key;
 using Json = nlohmann::ordered_json;
 
-const widgets::Widget* focused(const Harness& harness) {
-  const auto* screen = harness.view_as<widgets::ScreenView>();
-  return screen != nullptr ? const_cast<widgets::ScreenView*>(screen)->ui().focus().current() : nullptr;
-}
-
 std::string focused_label(const Harness& harness) {
   const widgets::Widget* widget = focused(harness);
   return widget != nullptr ? widget->label_text() : "";
@@ -55,29 +51,6 @@ std::string focused_label(const Harness& harness) {
 bool tab_to(Harness& harness, const std::string& label) {
   for (int i = 0; i < 50 && focused_label(harness) != label; ++i) harness.tap(key::TAB);
   return focused_label(harness) == label;
-}
-
-float centre_x(const widgets::Widget& w) { return w.rect().x + w.rect().w / 2; }
-float centre_y(const widgets::Widget& w) { return w.rect().y + w.rect().h / 2; }
-
-// Arrow keys only, always towards the target: sideways while it lies in another column, then up or down.
-bool arrow_to(Harness& harness, const widgets::Widget& target) {
-  for (int i = 0; i < 80; ++i) {
-    const widgets::Widget* now = focused(harness);
-    if (now == &target) return true;
-    if (now == nullptr) {
-      harness.tap(key::DOWN);
-      continue;
-    }
-    const float dx = centre_x(target) - centre_x(*now);
-    const float dy = centre_y(target) - centre_y(*now);
-    if (std::abs(dx) > now->rect().w / 2) {
-      harness.tap(dx > 0 ? key::RIGHT : key::LEFT);
-    } else {
-      harness.tap(dy > 0 ? key::UP : key::DOWN);
-    }
-  }
-  return focused(harness) == &target;
 }
 
 // --- Start screen, menu, settings -------------------------------------------------------------------------------
