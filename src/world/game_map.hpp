@@ -37,7 +37,7 @@ struct GameMap {
 
 inline constexpr const char* WALL_LIST = "wall_list";
 
-// Loads a Tiled JSON map file; throws MapLoadError (naming the file) for a file that cannot be used.
+// Loads a map file that Tiled saved; throws MapLoadError (naming the file) for a file that cannot be used.
 GameMap load_map(const std::filesystem::path& file);
 
 }  // namespace world

@@ -43,7 +43,7 @@ class TileCatalog {
   std::unordered_map<std::uint32_t, Tile> tiles_;
 };
 
-// The tiles of the map's "tilesets": embedded ones and external JSON tilesets (".tsj" or ".json", a path
+// The tiles of the map's "tilesets": embedded ones and external tilesets (".tsj", ".json" or ".tsx", a path
 // relative to the map's folder), grid tilesets cut with margin and spacing, and image collections. Pictures
 // are found relative to the file that names them.
 TileCatalog read_tilesets(const Json& map, const std::filesystem::path& map_folder);
