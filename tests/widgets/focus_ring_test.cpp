@@ -107,6 +107,23 @@ TEST_F(FocusRingTest, AMessageBoxKeepsTheFocusAmongItsButtonsAndEnterClosesIt) {
   EXPECT_TRUE(clicked.empty()) << "nothing beneath the box was pressed";
 }
 
+TEST_F(FocusRingTest, WhenTheFocusedWidgetLeavesTheFocusGoesBackOrToTheNearestOneLeft) {
+  add_block();
+  tap(k::TAB);
+  tap(k::TAB);
+  ASSERT_EQ(focused(), "b2");
+  manager.add(std::make_shared<widgets::MessageBox>("Hallo", std::vector<std::string>{"Ok"}));
+  draw();
+  ASSERT_EQ(focused(), "Ok");
+  EXPECT_TRUE(tap(k::RETURN));
+  draw();
+  EXPECT_EQ(focused(), "b2") << "back where it was before the box";
+
+  manager.remove(manager.focus().current());
+  draw();
+  EXPECT_EQ(focused(), "b1") << "b1 and a2 are equally near; reading order decides";
+}
+
 TEST_F(FocusRingTest, ASingleOkIsPressedBySpaceEvenWhereSpaceBelongsToTheScreen) {
   manager.focus().set_space_presses(false);
   bool closed = false;
