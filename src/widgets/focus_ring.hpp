@@ -74,7 +74,8 @@ class FocusRing {
   bool holds_focus_ = false;
   // What had the focus before a message box took it, to have it back when the box has gone.
   std::weak_ptr<Widget> before_modal_;
-  // Where the focus was last: arrows go on from there after the focused widget has left the screen.
+  // Where the focus was last: the widget nearest to it takes over from one that has left, and the first arrow
+  // after the screen took the focus away starts there.
   std::optional<engine::FRect> last_rect_;
   bool space_presses_ = true;
   bool frame_shown_ = false;
