@@ -201,6 +201,13 @@ TEST(AuthorsGuide, EveryHousePlotOfTheTemplateTownBecomesAHouseByTheRecipe) {
     EXPECT_EQ(tile_at(city, "blocking_top", plot.door_col, plot.door_row - 1), 130 + plot.house);
     EXPECT_EQ(tile_at(city, "blocking", plot.door_col, plot.door_row), 0);
     EXPECT_EQ(tile_at(city, "blocking", plot.gate_col, plot.gate_row), 0);
+    // The gate's nook opens only to the street: closed towards the walk to the door and towards the house, as
+    // house 1's, so that no walk to a door passes beside its gate.
+    EXPECT_EQ(plot.gate_col, plot.door_col + 2);
+    EXPECT_EQ(plot.gate_row, plot.door_row + 2);
+    EXPECT_NE(tile_at(city, "blocking", plot.gate_col - 1, plot.gate_row), 0);
+    EXPECT_NE(tile_at(city, "blocking", plot.gate_col, plot.gate_row - 1), 0);
+    EXPECT_NE(tile_at(city, "blocking", plot.gate_col + 1, plot.gate_row), 0);
     if (plot.house > 1) add_house(world, city, plot);
   }
   write_json(world / "maps" / "city.json", city);
