@@ -11,6 +11,7 @@
 #include "screens/player_grid.hpp"
 #include "store/game.hpp"
 #include "store/json_file.hpp"
+#include "store/task_attempts.hpp"
 
 using content::two_digits;
 using store::GameData;
@@ -49,6 +50,25 @@ std::size_t solved_tasks(const Json& books, const std::string& room_nr, const st
       std::count_if(flags->begin(), end, [](const Json& flag) { return flag.is_boolean() && flag.get<bool>(); }));
 }
 
+BookProgress book_progress(const Json& record, const std::string& room_nr, const std::string& book_nr,
+                           std::size_t task_count) {
+  BookProgress book{room_nr, book_nr, {}};
+  const Json* flags = nullptr;
+  if (const auto books = record.find("books"); books != record.end() && books->is_object()) {
+    if (const auto room = books->find(room_nr); room != books->end() && room->is_object()) {
+      if (const auto found = room->find(book_nr); found != room->end() && found->is_array()) flags = &*found;
+    }
+  }
+  for (std::size_t index = 0; index < task_count; ++index) {
+    TaskProgress task;
+    task.solved = flags && index < flags->size() && (*flags)[index].is_boolean() && (*flags)[index].get<bool>();
+    if (const auto attempts = store::task_attempts(record, room_nr, book_nr, static_cast<int>(index)))
+      task.wrong = attempts->wrong;
+    book.tasks.push_back(task);
+  }
+  return book;
+}
+
 PlayerProgress progress_of(const std::string& name, const WorldBooks& world) {
   PlayerProgress progress;
   progress.name = name;
@@ -67,6 +87,7 @@ PlayerProgress progress_of(const std::string& name, const WorldBooks& world) {
     HouseProgress house;
     house.room_nr = room_nr;
     for (const auto& [book_nr, task_count] : room_books) {
+      progress.books.push_back(book_progress(record.game_data, room_nr, book_nr, task_count));
       const std::size_t solved = solved_tasks(books, room_nr, book_nr, task_count);
       ++house.books;
       if (solved == task_count) ++house.books_solved;
@@ -77,6 +98,7 @@ PlayerProgress progress_of(const std::string& name, const WorldBooks& world) {
   }
   progress.simon_record = record.get_max_level();
   progress.exam_passed = record.get_exam_passed();
+  progress.last_played = store::last_played(record.game_data);
   return progress;
 }
 
@@ -90,6 +112,8 @@ std::string joined(const std::vector<std::string>& words, const std::string& non
                          [](const std::string& text, const std::string& word) { return text + " " + word; });
 }
 
+std::string or_dash(const std::string& text) { return text.empty() ? "–" : text; }
+
 std::string ratio(int part, int whole) { return std::to_string(part) + "/" + std::to_string(whole); }
 
 std::string broken_file_text(const PlayerProgress& player) {
@@ -101,6 +125,25 @@ std::string broken_file_text(const PlayerProgress& player) {
 std::size_t shown_width(const std::string& text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The rows of a table with each column as wide as its widest cell. A row shorter than the header (a broken
+// file's free text after the name) widens only the columns it fills but the last.
+void write_aligned(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows) {
+    const std::size_t measured = row.size() == widths.size() ? row.size() : row.size() - 1;
+    for (std::size_t column = 0; column < measured; ++column)
+      widths[column] = std::max(widths[column], shown_width(row[column]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      line += row[column];
+      if (column + 1 < row.size()) line += std::string(widths[column] + 2 - shown_width(row[column]), ' ');
+    }
+    out << line << '\n';
+  }
 }
 
 // The house columns come from the world, so every readable player has the same ones; a broken file has none.
@@ -118,7 +161,7 @@ void write_columns(std::ostream& out, const std::vector<PlayerProgress>& players
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> header{"Spieler", "Schlüssel"};
   for (const std::string& house : house_columns(players)) header.push_back(house);
-  header.insert(header.end(), {"Aufgaben", "Simon", "Prüfung"});
+  header.insert(header.end(), {"Aufgaben", "Simon", "Prüfung", "Zuletzt gespielt"});
   rows.push_back(header);
   for (const PlayerProgress& player : players) {
     if (!player.problem.empty()) {
@@ -128,29 +171,12 @@ void write_columns(std::ostream& out, const std::vector<PlayerProgress>& players
     std::vector<std::string> row{player.name, joined(player.keys, "–")};
     for (const HouseProgress& house : player.houses) row.push_back(ratio(house.books_solved, house.books));
     row.insert(row.end(), {ratio(player.tasks_solved, player.tasks), std::to_string(player.simon_record),
-                           player.exam_passed ? "bestanden" : "–"});
+                           player.exam_passed ? "bestanden" : "–", or_dash(player.last_played)});
     rows.push_back(row);
   }
 
-  std::vector<std::size_t> widths(header.size(), 0);
-  for (const auto& row : rows) {
-    // A broken file's line is free text after the name; it does not widen the columns.
-    if (row.size() != header.size()) continue;
-    for (std::size_t column = 0; column < row.size(); ++column)
-      widths[column] = std::max(widths[column], shown_width(row[column]));
-  }
-  widths[0] = std::max(widths[0], shown_width(header[0]));
-  for (const PlayerProgress& player : players) widths[0] = std::max(widths[0], shown_width(player.name));
-
-  out << "Gelöste Bücher je Haus, gelöste Aufgaben von allen, Simon-Rekord, Abschlussprüfung:\n\n";
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t column = 0; column < row.size(); ++column) {
-      line += row[column];
-      if (column + 1 < row.size()) line += std::string(widths[column] + 2 - shown_width(row[column]), ' ');
-    }
-    out << line << '\n';
-  }
+  out << "Gelöste Bücher je Haus, gelöste Aufgaben von allen, Simon-Rekord, Abschlussprüfung, zuletzt gespielt:\n\n";
+  write_aligned(out, rows);
 }
 
 std::string csv_field(const std::string& text) {
@@ -158,6 +184,11 @@ std::string csv_field(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
+}
+
+void write_csv_row(std::ostream& out, const std::vector<std::string>& row) {
+  for (std::size_t column = 0; column < row.size(); ++column) out << (column ? "," : "") << csv_field(row[column]);
+  out << '\n';
 }
 
 void write_csv(std::ostream& out, const std::vector<PlayerProgress>& players) {
@@ -172,11 +203,8 @@ void write_csv(std::ostream& out, const std::vector<PlayerProgress>& players) {
   }
   const std::size_t houses = header.size() - 2;
   header.insert(header.end(), {"Aufgaben gelöst", "Aufgaben insgesamt", "Simon-Rekord",
-                               "Abschlussprüfung bestanden", "Fehler"});
-  const auto write_row = [&out](const std::vector<std::string>& row) {
-    for (std::size_t column = 0; column < row.size(); ++column) out << (column ? "," : "") << csv_field(row[column]);
-    out << '\n';
-  };
+                               "Abschlussprüfung bestanden", "Zuletzt gespielt", "Fehler"});
+  const auto write_row = [&out](const std::vector<std::string>& row) { write_csv_row(out, row); };
   write_row(header);
   for (const PlayerProgress& player : players) {
     std::vector<std::string> row{player.name};
@@ -188,13 +216,94 @@ void write_csv(std::ostream& out, const std::vector<PlayerProgress>& players) {
       for (const HouseProgress& house : player.houses) row.push_back(std::to_string(house.books_solved));
       row.resize(2 + houses);
       row.insert(row.end(), {std::to_string(player.tasks_solved), std::to_string(player.tasks),
-                             std::to_string(player.simon_record), player.exam_passed ? "ja" : "nein", ""});
+                             std::to_string(player.simon_record), player.exam_passed ? "ja" : "nein",
+                             player.last_played, ""});
     }
     write_row(row);
   }
 }
 
+// A mean as a German reader writes it, with one decimal: "1,5".
+std::string decimal_text(double value) {
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
+  text.precision(1);
+  text << value;
+  std::string written = text.str();
+  std::replace(written.begin(), written.end(), '.', ',');
+  return written;
+}
+
+std::string joined_names(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::string number_of(const std::string& two_digits_text) {
+  return std::to_string(content::tracked_number(two_digits_text).value_or(0));
+}
+
 }  // namespace
+
+std::vector<TaskSummary> task_summaries(const std::vector<PlayerProgress>& players) {
+  std::vector<TaskSummary> summaries;
+  const auto readable = std::find_if(players.begin(), players.end(),
+                                     [](const PlayerProgress& player) { return player.problem.empty(); });
+  if (readable == players.end()) return summaries;
+  // Every readable player was measured against the same books, so the first one's list is the world's.
+  for (std::size_t book = 0; book < readable->books.size(); ++book) {
+    for (std::size_t task = 0; task < readable->books[book].tasks.size(); ++task) {
+      TaskSummary summary{readable->books[book].room_nr, readable->books[book].book_nr, static_cast<int>(task) + 1};
+      int answered = 0;
+      int wrong = 0;
+      for (const PlayerProgress& player : players) {
+        if (!player.problem.empty()) continue;
+        const TaskProgress& progress = player.books[book].tasks[task];
+        ++summary.players;
+        if (progress.solved) {
+          ++summary.solved_by;
+        } else {
+          summary.unsolved_by.push_back(player.name);
+        }
+        if (progress.wrong) {
+          ++answered;
+          wrong += *progress.wrong;
+        }
+      }
+      if (answered > 0) summary.mean_wrong = static_cast<double>(wrong) / answered;
+      summaries.push_back(std::move(summary));
+    }
+  }
+  return summaries;
+}
+
+void write_task_report(std::ostream& out, const std::vector<PlayerProgress>& players, bool csv) {
+  const std::vector<TaskSummary> summaries = task_summaries(players);
+  if (csv) {
+    write_csv_row(out, {"Haus", "Buch", "Aufgabe", "Gelöst von", "Spieler", "Fehlversuche im Mittel",
+                        "Noch nicht gelöst von"});
+    for (const TaskSummary& task : summaries) {
+      write_csv_row(out, {number_of(task.room_nr), number_of(task.book_nr), std::to_string(task.task),
+                          std::to_string(task.solved_by), std::to_string(task.players),
+                          task.mean_wrong ? decimal_text(*task.mean_wrong) : "", joined_names(task.unsolved_by)});
+    }
+    return;
+  }
+  std::vector<std::vector<std::string>> rows{
+      {"Haus", "Buch", "Aufgabe", "Gelöst", "Fehlversuche", "Noch nicht gelöst von"}};
+  for (const TaskSummary& task : summaries) {
+    rows.push_back({number_of(task.room_nr), number_of(task.book_nr), std::to_string(task.task),
+                    ratio(task.solved_by, task.players), task.mean_wrong ? decimal_text(*task.mean_wrong) : "–",
+                    task.unsolved_by.empty() ? "–" : joined_names(task.unsolved_by)});
+  }
+  out << "Je Aufgabe: wie viele Spieler sie gelöst haben, wie viele falsche Antworten sie im Mittel vor der\n"
+         "richtigen gaben (bei allen, die sie versucht haben), und wer sie noch nicht gelöst hat:\n\n";
+  write_aligned(out, rows);
+  for (const PlayerProgress& player : players) {
+    if (!player.problem.empty()) out << player.name << ": " << broken_file_text(player) << '\n';
+  }
+}
 
 std::vector<PlayerProgress> class_progress() {
   const WorldBooks world = world_books();

@@ -8,7 +8,9 @@ namespace app {
 
 namespace {
 
-enum class Argument { none, folder, optional_folder };
+// `optional_folder_and_file`: up to two values, a folder and then a file; a single value that names a JSON file
+// is the file.
+enum class Argument { none, folder, optional_folder, optional_folder_and_file };
 
 // How an option changes the request: its value (when it takes one) in, a German error out ("" for none).
 using Apply = std::string (*)(Request& request, const std::optional<std::string>& value);
@@ -19,6 +21,7 @@ struct Option {
   Argument argument;
   std::string_view description;  // German; "\n" starts a continuation line in the help text
   Apply apply;
+  Apply apply_file = nullptr;  // for the file of `optional_folder_and_file`
 };
 
 std::string choose_world(Request& request, const std::optional<std::string>& folder) {
@@ -30,13 +33,21 @@ std::string choose_world(Request& request, const std::optional<std::string>& fol
 
 // In the order of the help text: what runs instead of the game, what adjusts it, and the help itself.
 constexpr std::array OPTIONS{
-    Option{"--preview", "", Argument::optional_folder,
+    Option{"--preview", "", Argument::optional_folder_and_file,
            "Zeigt die Welt (im ORDNER oder die mitgelieferte) als Spieler „Vorschau“:\n"
            "alle Hausschlüssel, jedes Tor und jedes Buch in beliebiger Reihenfolge.\n"
-           "Nichts wird gespeichert. Ein Buch wird bei jedem Öffnen neu gelesen.",
+           "Nichts wird gespeichert. Ein Buch wird bei jedem Öffnen neu gelesen.\n"
+           "Mit DATEI (z. B. data/book_02_01.json, relativ zum Ordner der Welt) öffnet\n"
+           "sich gleich dieses Buch, Quiz oder diese Seite; Esc führt an seine Stelle\n"
+           "in der Welt. F3 zeigt alle Bücher, Quizze und Seiten zum Öffnen.",
            [](Request& request, const std::optional<std::string>& folder) {
              request.action = Action::preview;
              return choose_world(request, folder);
+           },
+           [](Request& request, const std::optional<std::string>& file) {
+             request.action = Action::preview;
+             if (file) request.preview_file = std::filesystem::path(*file);
+             return std::string();
            }},
     Option{"--check", "", Argument::optional_folder,
            "Prüft die Welt (im ORDNER oder die mitgelieferte), ohne ein Fenster zu öffnen,\n"
@@ -55,6 +66,14 @@ constexpr std::array OPTIONS{
            "Spielt die Welt im ORDNER (aufgebaut wie „res“) statt der mitgelieferten.\n"
            "Gilt auch für --preview und --report.",
            choose_world},
+    Option{"--tasks", "", Argument::none,
+           "Mit --report: eine Zeile je Aufgabe jedes Buches: wie viele Spieler sie\n"
+           "gelöst haben, die falschen Antworten vor der richtigen im Mittel und wer\n"
+           "sie noch nicht gelöst hat.",
+           [](Request& request, const std::optional<std::string>&) {
+             request.tasks = true;
+             return std::string();
+           }},
     Option{"--csv", "", Argument::none,
            "Mit --report: die Liste als CSV (Felder durch Kommas getrennt),\n"
            "z. B. für eine Tabellenkalkulation.",
@@ -83,11 +102,18 @@ std::string_view placeholder(Argument argument) {
     case Argument::none: return "";
     case Argument::folder: return "ORDNER";
     case Argument::optional_folder: return "[ORDNER]";
+    case Argument::optional_folder_and_file: return "[ORDNER] [DATEI]";
   }
   return "";
 }
 
 bool looks_like_option(std::string_view argument) { return argument.starts_with("-"); }
+
+bool names_json_file(std::string_view argument) { return argument.ends_with(".json"); }
+
+bool takes_optional_value(Argument argument) {
+  return argument == Argument::optional_folder || argument == Argument::optional_folder_and_file;
+}
 
 ParsedCommandLine failure(std::string message) { return ParsedCommandLine{std::nullopt, std::move(message)}; }
 
@@ -112,15 +138,31 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
       if (option->argument == Argument::none) return failure(quoted(name) + " nimmt keinen Wert.");
       value = std::string(argument.substr(equals + 1));
     } else if (option->argument != Argument::none && index + 1 < arguments.size() &&
-               (option->argument == Argument::folder || !looks_like_option(arguments[index + 1]))) {
+               (!takes_optional_value(option->argument) || !looks_like_option(arguments[index + 1]))) {
       value = arguments[++index];
     }
     if (option->argument == Argument::folder && (!value || value->empty()))
       return failure("Nach " + quoted(name) + " fehlt der Ordner.");
     if (value && value->empty()) value.reset();
 
+    // A second value, or a single one that names a JSON file, is the option's file.
+    std::optional<std::string> file;
+    if (option->argument == Argument::optional_folder_and_file && value) {
+      if (equals == std::string_view::npos && index + 1 < arguments.size() &&
+          !looks_like_option(arguments[index + 1])) {
+        file = arguments[++index];
+      } else if (names_json_file(*value)) {
+        file = std::move(value);
+        value.reset();
+      }
+    }
+
     const Action before = request.action;
     if (const std::string error = option->apply(request, value); !error.empty()) return failure(error);
+    if (file) {
+      if (request.preview_file) return failure("Es ist schon eine Datei angegeben; bitte nur eine nennen.");
+      if (const std::string error = option->apply_file(request, file); !error.empty()) return failure(error);
+    }
     if (request.action == Action::help) {
       help_wanted = true;
       request.action = before;
@@ -132,8 +174,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     }
   }
   // Help answers whatever else was asked, as long as every option was understood.
-  if (help_wanted) return ParsedCommandLine{Request{Action::help, std::nullopt, false}, ""};
+  if (help_wanted) return ParsedCommandLine{Request{.action = Action::help}, ""};
   if (request.csv && request.action != Action::report) return failure("„--csv“ gilt nur zusammen mit „--report“.");
+  if (request.tasks && request.action != Action::report)
+    return failure("„--tasks“ gilt nur zusammen mit „--report“.");
   return ParsedCommandLine{request, ""};
 }
 

@@ -18,8 +18,13 @@ struct Request {
   Action action = Action::play;
   // The world folder to play, preview or read; empty for the one the game finds itself.
   std::optional<std::filesystem::path> world;
+  // A book, quiz or page file for the preview to open at once, as given (relative to the world folder unless
+  // absolute); it is judged where the world is known.
+  std::optional<std::filesystem::path> preview_file;
   // The report as comma-separated values instead of aligned columns.
   bool csv = false;
+  // The report per task of every book instead of per player.
+  bool tasks = false;
 
   bool operator==(const Request&) const = default;
 };

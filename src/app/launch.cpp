@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/main_window.hpp"
 #include "check/world_check.hpp"
 #include "content/catalogue.hpp"
+#include "content/data_files.hpp"
 #include "engine/sound.hpp"
 #include "screens/start_view.hpp"
 #include "store/game.hpp"
@@ -18,10 +20,10 @@ namespace app {
 
 namespace {
 
-int play_game(bool preview) {
+int play_game(bool preview, const std::optional<content::DataFile>& first_file = std::nullopt) {
   try {
     const auto window = open_main_window(false);
-    if (preview) window->start_view->start_preview_when_loaded();
+    if (preview) window->start_view->start_preview_when_loaded(first_file);
     // The start screen shows before the sound output opens: finding the sound device (or learning that there
     // is none) takes longer than drawing the screen, and nothing plays a sound before a game starts.
     window->frame(0.0);
@@ -36,14 +38,28 @@ int play_game(bool preview) {
   return 0;
 }
 
-int report_progress(bool csv) {
+int preview_game(const Request& request) {
+  if (!request.preview_file) return play_game(true);
+  const content::DataFileChoice choice = content::choose_data_file(*request.preview_file, content::world_dir());
+  if (!choice.file) {
+    std::cerr << choice.error << '\n';
+    return USAGE_ERROR_STATUS;
+  }
+  return play_game(true, choice.file);
+}
+
+int report_progress(bool csv, bool per_task) {
   const std::vector<PlayerProgress> players = class_progress();
   if (players.empty() && !csv) {
     std::cout << "Im Datenordner „" << store::GameData::players_folder().string()
               << "“ gibt es noch keine Spieler.\n";
     return 0;
   }
-  write_report(std::cout, players, csv);
+  if (per_task) {
+    write_task_report(std::cout, players, csv);
+  } else {
+    write_report(std::cout, players, csv);
+  }
   return 0;
 }
 
@@ -68,8 +84,8 @@ int run(const Request& request, std::string_view program_name) {
   if (request.world && !choose_world(*request.world)) return USAGE_ERROR_STATUS;
   switch (request.action) {
     case Action::play: return play_game(false);
-    case Action::preview: return play_game(true);
-    case Action::report: return report_progress(request.csv);
+    case Action::preview: return preview_game(request);
+    case Action::report: return report_progress(request.csv, request.tasks);
     case Action::check: return check::run_check(content::world_dir(), std::cout);
     case Action::help: break;
   }

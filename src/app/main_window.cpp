@@ -5,7 +5,9 @@
 #include "app/preview_mark.hpp"
 #include "const.hpp"
 #include "screens/display_fit.hpp"
+#include "engine/keys.hpp"
 #include "screens/notice_view.hpp"
+#include "screens/preview_files.hpp"
 #include "screens/start_view.hpp"
 #include "store/game.hpp"
 #include "store/notices.hpp"
@@ -38,7 +40,14 @@ void MainWindow::after_draw() {
   if (gd.is_preview()) draw_preview_mark(renderer(), width(), height());
 }
 
-bool MainWindow::intercept(const engine::Event& event) { return read_aloud_.on_key(event, current_view()); }
+bool MainWindow::intercept(const engine::Event& event) {
+  if (gd.is_preview() && game_view && event.type == engine::EventType::KeyPress &&
+      event.key == PREVIEW_FILES_KEY) {
+    if (!event.repeat) screens::show_preview_files(current_view());
+    return true;
+  }
+  return read_aloud_.on_key(event, current_view());
+}
 
 std::unique_ptr<MainWindow> open_main_window(bool headless) {
   auto window = std::make_unique<MainWindow>(headless);

@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* MARK_TEXT = "Vorschau";
+constexpr const char* MARK_TEXT = "Vorschau · F3: alle Dateien";
 constexpr double MARK_FONT_SIZE = 10;
 // Design units: the strip above a title bar is 20 high; the mark keeps 1 clear of its top and bottom.
 constexpr double MARK_HEIGHT = 18;

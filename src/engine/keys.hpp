@@ -24,6 +24,7 @@ inline constexpr int Z = 122;
 
 inline constexpr int F1 = 58 | SCANCODE_MASK;
 inline constexpr int F2 = 59 | SCANCODE_MASK;
+inline constexpr int F3 = 60 | SCANCODE_MASK;
 inline constexpr int RIGHT = 79 | SCANCODE_MASK;
 inline constexpr int LEFT = 80 | SCANCODE_MASK;
 inline constexpr int DOWN = 81 | SCANCODE_MASK;

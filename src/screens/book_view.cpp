@@ -14,6 +14,7 @@
 #include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
+#include "store/task_attempts.hpp"
 #include "tasks/create_task.hpp"
 
 using content::read_media;
@@ -60,7 +61,15 @@ void BookView::read_book() {
   title = content::text(*file, "Titel");
   theory = Theory(content::text_list(*file, "Theorie"), read_media(*file));
   tasks = create_tasks(content::array(*file, "Aufgaben"), content::relative_name(content::Folder::data, file_name));
-  if (!final) gd.init_book(room_nr, book_nr, static_cast<int>(tasks.size()));
+  if (final) return;
+  gd.init_book(room_nr, book_nr, static_cast<int>(tasks.size()));
+  // Every judged answer is noted for the teacher's report; the final exam's answers are not kept.
+  for (std::size_t index = 0; index < tasks.size(); ++index) {
+    if (!tasks[index]) continue;
+    tasks[index]->on_judged = [this, index](bool right) {
+      store::record_answer(gd, room_nr, book_nr, static_cast<int>(index), right, store::today());
+    };
+  }
 }
 
 void BookView::create_ui() {

@@ -79,6 +79,28 @@ void GameView::switch_map(const std::string& map_name, int column, int row) {
   show_arrival_pages(map_name, column, row);
 }
 
+bool GameView::stand_on_tile(const std::string& map_name, const std::string& layer_name,
+                             const std::function<bool(const engine::Properties&)>& matches) {
+  const auto found = map_list->find(map_name);
+  if (found == map_list->end()) return false;
+  const engine::SpriteList* layer = found->second.layer(layer_name);
+  if (layer == nullptr) return false;
+  const auto tile = std::find_if(layer->begin(), layer->end(),
+                                 [&](const engine::SpritePtr& sprite) { return matches(sprite->properties); });
+  if (tile == layer->end()) return false;
+  const float x = (*tile)->center_x;
+  const float y = (*tile)->center_y;
+  // Entered as through a door, which shows the map's hint, then set onto the tile itself. Standing on it does
+  // not open it again: only stepping onto a tile does.
+  const auto rows = static_cast<float>(found->second.map_size.second);
+  switch_map(map_name, static_cast<int>(x / SPRITE_SIZE), static_cast<int>(rows - y / SPRITE_SIZE));
+  player_sprite->center_x = x;
+  player_sprite->center_y = y;
+  scroll_to_player(1.0);
+  camera_sprites.update();
+  return true;
+}
+
 void GameView::show_arrival_pages(const std::string& map_name, int column, int row) {
   if (auto hint = read_page_file(content::map_hint_file(map_name))) {
     window().show_view(std::make_shared<HelpView>(std::move(*hint), shared_from_this()));

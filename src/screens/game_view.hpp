@@ -46,6 +46,10 @@ class GameView : public engine::View {
 
   void setup() override;
   void switch_map(const std::string& map_name, int column, int row);
+  // Puts the player onto the first tile of the layer on that map whose properties match, as if the tile's screen
+  // had just been opened from it; false, with the player left where it was, when the map has no such tile.
+  bool stand_on_tile(const std::string& map_name, const std::string& layer_name,
+                     const std::function<bool(const engine::Properties&)>& matches);
   void setup_physics();
   void scroll_to_player(double factor = CAMERA_SPEED);
 

@@ -9,11 +9,11 @@
 
 namespace screens {
 
-// The grid of player buttons that the start screen and the deletion screen share: six buttons of 200 x 40 to a
-// row, 210 apart, rows 50 apart going down from the top row (design units). Only the rows above the screen's
-// bottom buttons are used; more players go onto further pages, turned with the buttons "Vorige Seite" and
-// "Nächste Seite" below the grid, with Page Up / Page Down, or with the mouse wheel. A name too long for its
-// button is shown shortened with an ellipsis, but the button stands for the whole name.
+// The grid of name buttons that the start screen, the deletion screen and the preview's file list share: six
+// buttons of 200 x 40 to a row, 210 apart, rows 50 apart going down from the top row (design units). Only the rows
+// above the screen's bottom buttons are used; more names go onto further pages, turned with the buttons
+// "Vorige Seite" and "Nächste Seite" below the grid, with Page Up / Page Down, or with the mouse wheel. A name too
+// long for its button is shown shortened with an ellipsis, but the button stands for the whole name.
 class PlayerGrid {
  public:
   using Choose = std::function<void(const std::string& player_name)>;

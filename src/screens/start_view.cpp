@@ -18,10 +18,12 @@
 #include "screens/game_view.hpp"
 #include "screens/help_view.hpp"
 #include "screens/player_grid.hpp"
+#include "screens/preview_files.hpp"
 #include "screens/quiz_view.hpp"
 #include "screens/screen_host.hpp"
 #include "screens/screen_layout.hpp"
 #include "store/game.hpp"
+#include "store/task_attempts.hpp"
 #include "widgets/border.hpp"
 #include "widgets/flat_button.hpp"
 #include "widgets/input_text.hpp"
@@ -228,11 +230,13 @@ void StartView::start_preview() {
   if (!world_problem.empty()) return;  // the screen already says why
   gd.init_preview_player(std::string(PREVIEW_PLAYER));
   open_world();
+  if (preview_file_) open_in_preview(*preview_file_, nullptr);
 }
 
 void StartView::start_game(const std::string& player_name) {
   if (!world_problem.empty()) return;  // the screen already says why
   gd.init_player(player_name);
+  store::record_play(gd, store::today());
   open_world();
 }
 

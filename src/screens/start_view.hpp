@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/data_files.hpp"
 #include "screens/player_grid.hpp"
 #include "widgets/screen_view.hpp"
 #include "world/map_loader.hpp"
@@ -40,8 +42,12 @@ class StartView : public widgets::ScreenView {
   void on_click(const std::string& player_name);
   void on_click_del_game(const widgets::ClickEvent& event);
   void start_game(const std::string& player_name);
-  // An author's preview: once the maps are loaded the game starts at once, as a player who lives in memory only.
-  void start_preview_when_loaded() { preview_wanted_ = true; }
+  // An author's preview: once the maps are loaded the game starts at once, as a player who lives in memory only,
+  // and opens the given book, quiz or page.
+  void start_preview_when_loaded(std::optional<content::DataFile> first_file = std::nullopt) {
+    preview_wanted_ = true;
+    preview_file_ = std::move(first_file);
+  }
 
   bool started = false;
   bool done = false;
@@ -62,6 +68,7 @@ class StartView : public widgets::ScreenView {
   // One map per drawn frame, so that the bar moves even when the frame loop runs several updates per frame.
   bool bar_drawn_ = false;
   bool preview_wanted_ = false;
+  std::optional<content::DataFile> preview_file_;
   PlayerGrid grid_{500, [this](const std::string& player_name) { on_click(player_name); }};
   std::shared_ptr<widgets::Label> name_problem_;
   std::shared_ptr<widgets::Label> world_problem_label_;

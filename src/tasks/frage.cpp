@@ -264,6 +264,7 @@ std::optional<double> Frage::expected_value(std::string& error) const {
 }
 
 void Frage::show_verdict(bool right) {
+  judged(right);
   play(right ? ok_sound : lose_sound);
   std::string message = right ? RIGHT_MESSAGE : WRONG_MESSAGE;
   if (!right && !tipp.empty()) message += "\n\n" + tipp;

@@ -63,7 +63,9 @@ void Memory::on_memory_click(const widgets::ClickEvent& event) {
   std::vector<std::string> paragraphs = aufgabe;
   paragraphs.emplace_back(SPACE_HINT);
   aufgabe_text.show(*manager, paragraphs);
-  play(karten[*first_card].key == karten[*second_card].key ? ok_sound : lose_sound);
+  const bool pair = karten[*first_card].key == karten[*second_card].key;
+  judged(pair);
+  play(pair ? ok_sound : lose_sound);
 }
 
 void Memory::on_key_press(int key, int modifiers) {

@@ -64,6 +64,7 @@ void Puzzle::on_puzzle_click(const widgets::ClickEvent& event) {
     return candidate.button && candidate.button.get() == event.source;
   });
   if (card == karten.end() || !cur_frage) return;
+  judged(card->key == cur_frage->key);
   if (card->key == cur_frage->key) {
     play(ok_sound);
     uncover_piece(*card);

@@ -41,6 +41,8 @@ class Task {
   widgets::UIManager* manager = nullptr;
   bool correct = false;  // never set back once true
   std::function<void()> callback;
+  // Told of every answer the task judges, right or wrong (see judged); the book notes them for the teacher.
+  std::function<void(bool right)> on_judged;
   bool msg_active = false;  // the question task's answer message is open
   // A fault of the content keeps the task from judging any answer (a formula that cannot be computed, a question
   // without a right answer to choose or without a known type); leaving it then counts as not having answered,
@@ -52,6 +54,11 @@ class Task {
  protected:
   // Plays at the player's volume.
   static engine::Playback play(const engine::Sound& sound);
+  // A judged answer: a question's answer, a turned pair of memory cards, a puzzle card chosen for the current
+  // question, a word-search pick that completes or breaks a word. Not a refused input nor a first card.
+  void judged(bool right) const {
+    if (on_judged) on_judged(right);
+  }
   // Reports a fault of this task's entry, naming its file and number even after the file has been read.
   void report_fault(content::Fault fault) const;
   const content::Place& place() const { return place_; }

@@ -203,6 +203,7 @@ void Wortsuche::on_wortsuche_click(const widgets::ClickEvent& event) {
 }
 
 void Wortsuche::find(Wort& wort) {
+  judged(true);
   play(ok_sound);
   for (const auto& [i, j] : wort.positionen) {
     static_cast<widgets::FlatButton&>(*karten[static_cast<std::size_t>(i * raster + j)].button).set_label("");
@@ -221,6 +222,7 @@ void Wortsuche::find(Wort& wort) {
 }
 
 void Wortsuche::miss() {
+  judged(false);
   play(lose_sound);
   Card& first = karten[*first_karte];
   static_cast<widgets::FlatButton&>(*first.button).set_label(first.key);

@@ -19,6 +19,18 @@ Request asking(Action action, std::optional<std::filesystem::path> world = std::
   return request;
 }
 
+Request previewing(std::optional<std::filesystem::path> world, std::filesystem::path file) {
+  Request request = asking(Action::preview, std::move(world));
+  request.preview_file = std::move(file);
+  return request;
+}
+
+Request reporting_tasks(bool csv) {
+  Request request = asking(Action::report, std::nullopt, csv);
+  request.tasks = true;
+  return request;
+}
+
 struct Accepted {
   std::vector<std::string> arguments;
   Request request;
@@ -37,6 +49,13 @@ const std::vector<Accepted> ACCEPTED = {
     {{"--preview", "welt"}, asking(Action::preview, "welt")},
     {{"--preview=welt"}, asking(Action::preview, "welt")},
     {{"--preview", "--world", "welt"}, asking(Action::preview, "welt")},
+    {{"--preview", "welt", "data/book_02_01.json"}, previewing("welt", "data/book_02_01.json")},
+    {{"--preview", "welt", "anleitung"}, previewing("welt", "anleitung")},
+    {{"--preview", "data/quiz_01.json"}, previewing(std::nullopt, "data/quiz_01.json")},
+    {{"--preview=data/quiz_01.json", "--world", "welt"}, previewing("welt", "data/quiz_01.json")},
+    {{"--world", "welt", "--preview", "/tmp/welt/data/diplom.json"}, previewing("welt", "/tmp/welt/data/diplom.json")},
+    {{"--report", "--tasks"}, reporting_tasks(false)},
+    {{"--tasks", "--csv", "--report"}, reporting_tasks(true)},
     {{"--report"}, asking(Action::report)},
     {{"--csv", "--report"}, asking(Action::report, std::nullopt, true)},
     {{"--world", "welt", "--report", "--csv"}, asking(Action::report, "welt", true)},
@@ -51,7 +70,9 @@ const std::vector<std::pair<std::vector<std::string>, std::string>> REFUSED = {
     {{"--world="}, "Nach „--world“ fehlt der Ordner"},
     {{"--world", "a", "--world", "b"}, "zweimal"},
     {{"--help=ja"}, "„--help“ nimmt keinen Wert"},
-    {{"--preview", "a", "b"}, "Unerwartetes Argument „b“"},
+    {{"--preview", "a", "b", "c"}, "Unerwartetes Argument „c“"},
+    {{"--preview", "a.json", "--preview", "b.json"}, "schon eine Datei"},
+    {{"--tasks"}, "„--tasks“ gilt nur zusammen mit „--report“"},
     {{"--preview", "a", "--world", "b"}, "zweimal"},
     {{"--preview", "--report"}, "„--preview“ und „--report“ lassen sich nicht verbinden"},
     {{"--csv"}, "„--csv“ gilt nur zusammen mit „--report“"},
@@ -80,6 +101,7 @@ TEST(CommandLine, RefusedArgumentListsSayWhyInGerman) {
 TEST(CommandLine, HelpNamesEveryOptionWithItsArgument) {
   const std::string text = app::usage_text("funkelwerk");
   for (const char* line :
-       {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER", "--preview [ORDNER]", "--report", "--csv"})
+       {"Aufruf: funkelwerk", "--help, -h", "--world ORDNER", "--preview [ORDNER] [DATEI]", "--report", "--tasks",
+        "--csv"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " fehlt in:\n" << text;
 }

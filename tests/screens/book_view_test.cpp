@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "engine/keys.hpp"
@@ -82,6 +83,31 @@ TEST_F(Books, EveryVisitStartsAtTheFirstTaskAndRecordsEachSolvedOne) {
   harness.tap(RIGHT_ANSWER);
   EXPECT_TRUE(world.is_current()) << "the last task returns to the world at once";
   EXPECT_TRUE(gd.has_all_tasks("01", "01"));
+}
+
+// For the teacher's report: the wrong answers before the right one and the day of the last answer, per task, and
+// the day of the game, which started in SetUp. Only the shape of a day is checked: the test runs on any day.
+TEST_F(Books, EachJudgedAnswerIsNotedWithItsDayAndTheGameWithItsStart) {
+  const auto is_iso_day = [](const nlohmann::ordered_json& day) {
+    return day.is_string() && std::regex_match(day.get<std::string>(), std::regex(R"(\d{4}-\d{2}-\d{2})"));
+  };
+  show(std::make_shared<BookView>("01", "02"));
+  for (const char* answer : {"Drei", "Drei", "Zwei"}) {
+    ASSERT_TRUE(harness.click_label(answer)) << answer;
+    ASSERT_TRUE(harness.click_label("Ok"));
+  }
+  const auto player = harness.read_player("Lena");
+  const auto& tasks = player["task_attempts"]["01"]["02"];
+  ASSERT_EQ(tasks.size(), 1u) << "the second task is not answered yet";
+  EXPECT_EQ(tasks[0]["wrong"], 2);
+  EXPECT_TRUE(is_iso_day(tasks[0]["last"])) << tasks[0];
+  EXPECT_EQ(flags("01", "02"), (std::vector<bool>{true, false})) << "the flags keep their shape";
+  EXPECT_TRUE(is_iso_day(player["last_played"])) << player;
+
+  // The final exam's answers are not kept.
+  show(std::make_shared<BookView>("00", "00"));
+  ASSERT_TRUE(harness.click_label("Fünf"));
+  EXPECT_FALSE(harness.read_player("Lena")["task_attempts"].contains("00"));
 }
 
 TEST_F(Books, ATaskOfUnknownKindIsPassedOverUnrecorded) {

@@ -74,6 +74,8 @@ TEST_F(MemoryGame, CardsAndPanelFollowTheScale) {
 
 TEST_F(MemoryGame, AWholeGamePlayedToTheCallback) {
   start(eight_pairs());
+  std::vector<bool> judged;  // each turned pair, a match or not, for the teacher's count of wrong tries
+  game().on_judged = [&judged](bool right) { judged.push_back(right); };
   const std::vector<widgets::WidgetPtr> circles = buttons_of(game().karten, "circle");
   const std::vector<widgets::WidgetPtr> squares = buttons_of(game().karten, "square");
   const widgets::WidgetPtr star = buttons_of(game().karten, "star").front();
@@ -87,6 +89,7 @@ TEST_F(MemoryGame, AWholeGamePlayedToTheCallback) {
   EXPECT_FALSE(game().second_card);
   EXPECT_FALSE(hint_shown());
   EXPECT_EQ(harness.plays_of("ok.wav") + harness.plays_of("lose.wav"), 0);
+  EXPECT_TRUE(judged.empty()) << "one card is no try";
 
   turn(squares[0]);
   EXPECT_EQ(harness.plays_of("lose.wav"), 1) << "a non-pair is told at once";
@@ -118,6 +121,9 @@ TEST_F(MemoryGame, AWholeGamePlayedToTheCallback) {
   EXPECT_TRUE(game().correct);
   EXPECT_EQ(callbacks(*host), (std::vector<bool>{true})) << "called back at once, solved";
   EXPECT_EQ(harness.window().blocks().size(), 1u) << "pairs cost no pause";
+  std::vector<bool> expected(1 + SHAPES.size(), true);
+  expected.front() = false;
+  EXPECT_EQ(judged, expected);
 }
 
 TEST_F(MemoryGame, ThreeCardsOfOneKeyLeaveTheThirdWithoutPartner) {

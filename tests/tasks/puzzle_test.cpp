@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ TEST_F(PuzzleGame, DealsNineCardsColumnByColumnFromTheBottomAndAsksTheFirstQuest
 
 TEST_F(PuzzleGame, SolvedWithThePictureBuildingUpAndLeftWithEscape) {
   start(puzzle_of("pieces.png", 9));
+  std::vector<bool> judged;  // each card chosen for a question, for the teacher's count of wrong tries
+  game().on_judged = [&judged](bool right) { judged.push_back(right); };
   int pauses = 0;
   for (std::size_t q = 0; q < 9; ++q) {
     const std::string asked = game().cur_frage->text;
@@ -110,6 +113,8 @@ TEST_F(PuzzleGame, SolvedWithThePictureBuildingUpAndLeftWithEscape) {
     harness.frames(1);
   }
   EXPECT_EQ(harness.plays_of("ok.wav"), 9);
+  EXPECT_EQ(std::count(judged.begin(), judged.end(), false), pauses);
+  EXPECT_EQ(std::count(judged.begin(), judged.end(), true), 9) << "a piece clicked again is no try";
   EXPECT_TRUE(game().correct);
   EXPECT_TRUE(panel_shows(SOLVED_HINT));
   EXPECT_TRUE(callbacks(*host).empty()) << "a solved puzzle waits for Escape";

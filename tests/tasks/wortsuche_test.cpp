@@ -219,6 +219,8 @@ TEST_F(WordSearch, FindsAWordByBothEndsInEitherOrderAndEndsAfterTheLast) {
 
 TEST_F(WordSearch, MissesRestoreTheFirstLetterAndLeaveTheWordToFind) {
   Wortsuche& search = open(entry({"STROM", "OHM"}));
+  std::vector<bool> judged;  // each completed pick, for the teacher's count of wrong tries
+  search.on_judged = [&judged](bool right) { judged.push_back(right); };
   const Cell strom_start = *placed("STROM").start_pos;
   const std::string first_letter = label(strom_start);
 
@@ -272,6 +274,7 @@ TEST_F(WordSearch, MissesRestoreTheFirstLetterAndLeaveTheWordToFind) {
   click(inner("OHM"));
   EXPECT_FALSE(search.first_karte.has_value());
   EXPECT_EQ(harness.plays_of("lose.wav"), 5);
+  EXPECT_EQ(judged, (std::vector<bool>{false, false, false, false, false, true}));
 }
 
 TEST_F(WordSearch, AOneLetterWordIsFoundByItsOneCell) {
