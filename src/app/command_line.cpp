@@ -4,6 +4,8 @@
 #include <array>
 #include <sstream>
 
+#include "content/catalogue.hpp"
+
 namespace app {
 
 namespace {
@@ -109,7 +111,7 @@ std::string_view placeholder(Argument argument) {
 
 bool looks_like_option(std::string_view argument) { return argument.starts_with("-"); }
 
-bool names_json_file(std::string_view argument) { return argument.ends_with(".json"); }
+bool names_json_file(std::string_view argument) { return argument.ends_with(content::JSON_SUFFIX); }
 
 bool takes_optional_value(Argument argument) {
   return argument == Argument::optional_folder || argument == Argument::optional_folder_and_file;
