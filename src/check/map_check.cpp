@@ -71,16 +71,27 @@ class MapChecker {
       : content_(content), maps_(maps), index_(index) {}
 
   void check(const LoadedMap& loaded) {
-    for_each_trigger(loaded, "doors", [&](const Trigger& door) { check_door(loaded, door.sprite, door.at); });
-    for_each_trigger(loaded, "quiz", [&](const Trigger& gate) { check_gate(loaded, gate.sprite, gate.at); });
-    for_each_trigger(loaded, "views", [&](const Trigger& tile) { check_view(loaded, tile.sprite, tile.at); });
+    for_each_trigger(loaded, "doors", [&](const Trigger& door) {
+      place_ = object_place(loaded.map, door.layer, door.sprite);
+      check_door(loaded, door.sprite, door.at);
+    });
+    for_each_trigger(loaded, "quiz", [&](const Trigger& gate) {
+      place_ = object_place(loaded.map, gate.layer, gate.sprite);
+      check_gate(loaded, gate.sprite, gate.at);
+    });
+    for_each_trigger(loaded, "views", [&](const Trigger& tile) {
+      place_ = object_place(loaded.map, tile.layer, tile.sprite);
+      check_view(loaded, tile.sprite, tile.at);
+    });
   }
 
  private:
+  // Says a fault of the object under check, named where Tiled shows it, since a map saved as XML has no JSON
+  // line and an author working in Tiled cannot use one.
   void say(const LoadedMap& loaded, const Pointer& object, std::string_view property, Severity severity,
-           std::string reason, std::string fix) {
+           const std::string& reason, std::string fix) {
     report_at(loaded.source, property_place(loaded, object, property), severity, std::string(property),
-              std::move(reason), std::move(fix));
+              place_ + ": " + reason, std::move(fix));
   }
 
   void check_door(const LoadedMap& loaded, const engine::Sprite& door, const Pointer& at) {
@@ -118,7 +129,7 @@ class MapChecker {
     const std::string fault = place_fault(target->second, {static_cast<int>(*start_x), static_cast<int>(*start_y)});
     if (!fault.empty()) {
       say(loaded, at, "start_x", Severity::error,
-          object_place(loaded.map, "doors", door) + ": die Tür setzt die Figur auf das Feld " + fault,
+          "die Tür setzt die Figur auf das Feld " + fault,
           "Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte");
       return;
     }
@@ -243,7 +254,7 @@ class MapChecker {
       const std::string fault = place_fault(loaded, *position);
       if (!fault.empty())
         say(loaded, at, property, Severity::error,
-            object_place(loaded.map, "views", tile) + ": das Labyrinth setzt die Figur auf das Feld " + fault,
+            "das Labyrinth setzt die Figur auf das Feld " + fault,
             "Wähle ein freies Feld derselben Karte");
     }
   }
@@ -251,6 +262,7 @@ class MapChecker {
   const ContentIndex& content_;
   const LoadedMaps& maps_;
   MapIndex& index_;
+  std::string place_;  // where the object under check stands: "Ebene "doors", Spalte 3, Zeile 4"
 };
 
 void check_map_name(const std::string& file_name) {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              {": 0 Fehler, 0 Warnungen"}},
         Case{"template door leading nowhere",
              [](Json& town, const fs::path& world) { tiled_town(town, world, "room_07"); },
-             {"Fehler: \"next_map\": die Karte \"room_07\" gibt es nicht"}},
+             {"Fehler: \"next_map\": Ebene \"doors\", Spalte 2, Zeile 2: die Karte \"room_07\" gibt es nicht"}},
         Case{"isometric town",
              [](Json& town, const fs::path&) { town["orientation"] = "isometric"; },
              {"maps/city.tmj: Fehler: die Karte lässt sich nicht laden und fehlt im Spiel (die Karte ist isometrisch "

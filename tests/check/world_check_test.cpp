@@ -323,10 +323,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "bewegt es sich nie und ist nie lösbar. Lege die Aufgabe in eine Quiz-Datei oder wähle eine andere Art.", 1},
     // Gates, books, tiles and doors
     BrokenWorld{"gate_without_quiz", remove("data/quiz_01.json"),
-        "maps/city.json:268: Fehler: \"room\": das Tor öffnet das Quiz \"data/quiz_01.json\", das es nicht gibt; so "
+        "maps/city.json:268: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
+        "das Tor öffnet das Quiz \"data/quiz_01.json\", das es nicht gibt; so "
         "gewinnt niemand den Schlüssel des Hauses. Lege die Quiz-Datei mit mindestens einer Aufgabe an.", 1},
     BrokenWorld{"gate_room_not_tracked", replace("maps/city.json", "\"value\": \"01\"", "\"value\": \"1\""),
-        "maps/city.json:268: Fehler: \"room\": \"1\" ist keine Hausnummer, deren Schlüssel der Spielstand führt. "
+        "maps/city.json:268: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
+        "\"1\" ist keine Hausnummer, deren Schlüssel der Spielstand führt. "
         "Schreibe eine Nummer von \"01\" bis \"09\", mit führender Null.", 1},
     BrokenWorld{"gap_in_books", rename("data/book_01_02.json", "data/book_01_03.json"),
         "data/book_01_03.json: Fehler: vor diesem Buch fehlt data/book_01_02.json; ein Buch öffnet sich erst, wenn "
@@ -347,10 +349,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "gelöst ist, aber Haus 02 gibt es nicht; sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere "
         "die Häuser ohne Lücke ab 01 und gib jedem mindestens ein Buch (data/book_02_01.json).", 1},
     BrokenWorld{"book_tile_without_book", set_json("maps/room_01.json", "/layers/3/objects/0/properties/1/value", "05"),
-        "maps/room_01.json:273: Fehler: \"book\": das Buchfeld öffnet \"data/book_01_05.json\", das es nicht gibt. "
+        "maps/room_01.json:273: Fehler: \"book\": Ebene \"views\", Spalte 4, Zeile 3: "
+        "das Buchfeld öffnet \"data/book_01_05.json\", das es nicht gibt. "
         "Lege die Buchdatei an oder berichtige \"room\" und \"book\".", 1},
     BrokenWorld{"help_tile_without_page", remove("data/help_01_02.json"),
-        "maps/room_01.json:330: Fehler: \"help\": das Hilfefeld öffnet \"data/help_01_02.json\", das es nicht gibt. "
+        "maps/room_01.json:330: Fehler: \"help\": Ebene \"views\", Spalte 8, Zeile 6: "
+        "das Hilfefeld öffnet \"data/help_01_02.json\", das es nicht gibt. "
         "Lege die Hilfeseite an oder berichtige \"room\" und \"book\".", 1},
     BrokenWorld{"labyrinth_outside_the_map", replace("maps/room_01.json", "\"7, 5\"", "\"12, 5\""),
         "maps/room_01.json:299: Fehler: \"correct\": Ebene \"views\", Spalte 6, Zeile 3: das Labyrinth setzt die "
@@ -361,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "auf das Feld (2, 0) der Karte \"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle ein freies "
         "Feld derselben Karte.", 1},
     BrokenWorld{"door_to_a_missing_map", replace("maps/city.json", "\"room_01\"", "\"room_1\""),
-        "maps/city.json:231: Fehler: \"next_map\": die Karte \"room_1\" gibt es nicht. Schreibe den Namen einer Karte "
+        "maps/city.json:231: Fehler: \"next_map\": Ebene \"doors\", Spalte 2, Zeile 2: "
+        "die Karte \"room_1\" gibt es nicht. Schreibe den Namen einer Karte "
         "aus dem Ordner maps ohne \".json\" (vielleicht \"room_01\").", 1},
     BrokenWorld{"door_onto_a_wall", set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 0),
         "maps/city.json:236: Fehler: \"start_x\": Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf "

@@ -238,7 +238,7 @@ std::vector<BrokenCase> cases() {
          EXPECT_TRUE(game.in_world());
          EXPECT_EQ(game.world.view().cur_map_name, "city");
        },
-       "\"next_map\": die Karte \"room_01\" gibt es nicht", R"({"room_keys": {"01": true}})"},
+       "die Karte \"room_01\" gibt es nicht", R"({"room_keys": {"01": true}})"},
       {"FormulaWithRefusedName",
        edit_task("book_02_01.json", 1, [](Json& task) { task["Richtig"] = "system(mA) / 1000"; }),
        [](const Game& game) {
