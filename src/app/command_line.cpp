@@ -176,7 +176,11 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     }
   }
   // Help answers whatever else was asked, as long as every option was understood.
-  if (help_wanted) return ParsedCommandLine{Request{.action = Action::help}, ""};
+  if (help_wanted) {
+    Request help;
+    help.action = Action::help;
+    return ParsedCommandLine{help, ""};
+  }
   if (request.csv && request.action != Action::report) return failure("„--csv“ gilt nur zusammen mit „--report“.");
   if (request.tasks && request.action != Action::report)
     return failure("„--tasks“ gilt nur zusammen mit „--report“.");
