@@ -56,15 +56,19 @@ bool named_by_check(const Fault& fault) {
   });
 }
 
+std::set<std::string>& said_lines() {
+  static std::set<std::string> said;
+  return said;
+}
+
 // While a collector lives (the check itself, tests), every fault goes into it; otherwise each line once on stderr.
 void say(Fault fault) {
   if (FaultCollector* collector = active_collector()) {
     collector->add(std::move(fault));
     return;
   }
-  static std::set<std::string> said;
   const std::string text = format(fault);
-  if (said.insert(text).second) std::cerr << text << '\n';
+  if (said_lines().insert(text).second) std::cerr << text << '\n';
 }
 
 }  // namespace
@@ -80,6 +84,11 @@ void report(Fault fault) {
 void report_checked(Fault fault) {
   if (active_collector() == nullptr) checked_faults().push_back(fault);
   say(std::move(fault));
+}
+
+void forget_said_faults() {
+  said_lines().clear();
+  checked_faults().clear();
 }
 
 FaultCollector::FaultCollector() : outer_(active_collector()) { active_collector() = this; }

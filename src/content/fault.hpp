@@ -51,6 +51,10 @@ void report(Fault fault);
 // While a collector lives, both go into it unchanged.
 void report_checked(Fault fault);
 
+// Forgets which faults were said and which the check named, as at the start of a run (for tests, which run many
+// games in one process).
+void forget_said_faults();
+
 // Gathers every fault reported while it lives (the world check, tests), in order and without repeats.
 class FaultCollector {
  public:

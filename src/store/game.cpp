@@ -307,6 +307,8 @@ void GameData::set_exam_passed() { store("exam_passed", true); }
 Json& GameData::get_books() { return member("books"); }
 
 void GameData::init_book(const std::string& room_nr, const std::string& book_nr, int task_count) {
+  // A book registered here has been read from the world, whatever the folder held when the player was loaded.
+  if (world_books_) world_books_->insert(room_nr + '/' + book_nr);
   Json& tasks = book_tasks(room_nr, book_nr);
   while (static_cast<int>(tasks.size()) < task_count) tasks.push_back(false);
   save_game_data();

@@ -110,7 +110,8 @@ class GameData {
   // Within one store operation that saves several times (loading a player), the saves are gathered into one
   // write at its end: the file on disk goes straight from the old record to the finished one.
   class SaveBatch;
-  // The world's books as "room/book", from the last sync with the book files; nothing before the first.
+  // The world's books as "room/book": those with a file at the last sync and those registered since; nothing
+  // before the first sync.
   std::optional<std::set<std::string, std::less<>>> world_books_;
   int scale_limit_ = INT_MAX;
   bool preview_ = false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "content/fault.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
 #include "engine/texture.hpp"
@@ -27,6 +28,7 @@ Harness::Harness(const std::filesystem::path& root, std::uint64_t seed) : data_(
   engine::rng().seed(seed);
   gd.reset();
   take_notices();  // nothing left over from an earlier test
+  content::forget_said_faults();
   world::reset_map_loader();
   window_ = open_main_window(true);
 }

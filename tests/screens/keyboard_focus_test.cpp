@@ -159,7 +159,9 @@ TEST(Focus, WhenAPairLeavesTheFocusGoesToTheNearestCardAndUpStillGoesUp) {
     return centre_y(*c.button) > from_y + 1;
   });
   harness.tap(key::UP);
-  if (card_above) EXPECT_GT(centre_y(*focused(harness)), from_y) << "Up goes up";
+  if (card_above) {
+    EXPECT_GT(centre_y(*focused(harness)), from_y) << "Up goes up";
+  }
 }
 
 TEST(Focus, AScreenOpenedByAKeyShowsTheFrameAtOnceAndOneOpenedByTheMouseDoesNot) {
