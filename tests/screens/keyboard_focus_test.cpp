@@ -80,14 +80,7 @@ TEST(HeldKeys, AHeldEnterNeitherClosesTheVerdictNorSendsTheAnswerAgainWhileBacks
 
 TEST(HeldKeys, AHeldEnterPressesAFocusedCardOnceAndHeldArrowsGoOnMoving) {
   Harness harness{card_games_root(), 11};
-  Json fragen = Json::array();
-  std::vector<std::pair<std::string, std::string>> cards;
-  for (int n = 1; n <= 9; ++n) {
-    fragen.push_back({{"Text", "Wo ist die " + std::to_string(n) + "?"}, {"Key", std::to_string(n)}});
-    cards.emplace_back("zahl" + std::to_string(n) + ".png", std::to_string(n));
-  }
-  auto host = show_task(harness, Json{{"Art", "Puzzle"}, {"Aufgabe", {"Klicke auf die Zahl."}}, {"Bild", "pieces.png"},
-                                      {"Fragen", fragen}, {"Karten", card_entries(cards)}});
+  auto host = show_number_puzzle(harness);
   auto& puzzle = dynamic_cast<tasks::Puzzle&>(host->task());
   const auto wrong = std::find_if(puzzle.karten.begin(), puzzle.karten.end(),
                                   [&](const tasks::Card& c) { return c.key != puzzle.cur_frage->key; });

@@ -59,4 +59,17 @@ inline content::Json card_entries(const std::vector<std::pair<std::string, std::
   return cards;
 }
 
+// A picture puzzle of nine cards numbered 1 to 9 ("zahl1.png" … with the keys "1" …), each asked for by its
+// number, on the card games' root.
+inline std::shared_ptr<TaskHostView> show_number_puzzle(Harness& harness) {
+  content::Json fragen = content::Json::array();
+  std::vector<std::pair<std::string, std::string>> cards;
+  for (int n = 1; n <= 9; ++n) {
+    fragen.push_back({{"Text", "Wo ist die " + std::to_string(n) + "?"}, {"Key", std::to_string(n)}});
+    cards.emplace_back("zahl" + std::to_string(n) + ".png", std::to_string(n));
+  }
+  return show_task(harness, content::Json{{"Art", "Puzzle"}, {"Aufgabe", {"Klicke auf die Zahl."}}, {"Bild", "pieces.png"},
+                                          {"Fragen", fragen}, {"Karten", card_entries(cards)}});
+}
+
 }  // namespace testing_support
