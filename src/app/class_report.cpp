@@ -254,7 +254,10 @@ std::vector<TaskSummary> task_summaries(const std::vector<PlayerProgress>& playe
   // Every readable player was measured against the same books, so the first one's list is the world's.
   for (std::size_t book = 0; book < readable->books.size(); ++book) {
     for (std::size_t task = 0; task < readable->books[book].tasks.size(); ++task) {
-      TaskSummary summary{readable->books[book].room_nr, readable->books[book].book_nr, static_cast<int>(task) + 1};
+      TaskSummary summary;
+      summary.room_nr = readable->books[book].room_nr;
+      summary.book_nr = readable->books[book].book_nr;
+      summary.task = static_cast<int>(task) + 1;
       int answered = 0;
       int wrong = 0;
       for (const PlayerProgress& player : players) {

@@ -44,8 +44,9 @@ struct Arrival {
 class Walk {
  public:
   explicit Walk(const LoadedMaps& maps) : maps_(maps) {
-    for (const auto& [name, loaded] : maps) {
-      MapState& state = states_[name];
+    for (const auto& entry : maps) {
+      const auto& loaded = entry.second;  // a plain reference: lambdas below capture it
+      MapState& state = states_[entry.first];
       const auto [width, height] = loaded.map.map_size;
       state.walled = walled_tiles(loaded.map);
       state.visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
