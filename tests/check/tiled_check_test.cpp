@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"template door leading nowhere",
              [](Json& town, const fs::path& world) { tiled_town(town, world, "room_07"); },
              {"Fehler: \"next_map\": Ebene \"doors\", Spalte 2, Zeile 2: die Karte \"room_07\" gibt es nicht"}},
+        Case{"a room saved as tmj is named by its own file",
+             [](Json& town, const fs::path& world) {
+               fs::rename(world / "maps" / "room_01.json", world / "maps" / "room_01.tmj");
+               layer(town, "quiz")["objects"] = Json::array();
+             },
+             {"maps/room_01.tmj: Fehler: kein Tor öffnet das Quiz von Haus 01"}},
         Case{"isometric town",
              [](Json& town, const fs::path&) { town["orientation"] = "isometric"; },
              {"maps/city.tmj: Fehler: die Karte lässt sich nicht laden und fehlt im Spiel (die Karte ist isometrisch "
