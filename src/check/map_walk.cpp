@@ -1,6 +1,5 @@
 #include "check/map_walk.hpp"
 
-#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -66,8 +65,16 @@ class Walk {
     const auto town = maps_.find(content::START_MAP);
     if (town == maps_.end()) return;
     const auto [width, height] = town->second.map.map_size;
-    // A start outside a small map puts the player on its nearest edge, as the game keeps the player inside.
-    const TilePosition start{std::clamp(STARTING_X, 0, width - 1), std::clamp(STARTING_Y, 0, height - 1)};
+    const TilePosition start{STARTING_X, STARTING_Y};
+    // The game would set the player on the nearest edge, where the author never meant it to begin.
+    if (!inside(town->second.map, start)) {
+      report_file(town->second.source.file,
+                  place_words(start) + ": hier beginnt die Figur, aber die Stadt hat nur " + std::to_string(width) +
+                      " x " + std::to_string(height) + " Felder, gezählt ab 0",
+                  "Mach die Stadt mindestens " + std::to_string(STARTING_X + 1) + " Spalten breit und " +
+                      std::to_string(STARTING_Y + 1) + " Zeilen hoch");
+      return;
+    }
     if (const auto wall = wall_at(town->second.map, start)) {
       report_file(town->second.source.file,
                   place_words(start) + ": hier beginnt die Figur, aber dort liegt eine Wand der Ebene \"" + *wall +

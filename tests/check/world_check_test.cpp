@@ -115,6 +115,20 @@ Edit walls(std::string map, std::vector<std::pair<int, int>> tiles) {
   };
 }
 
+// Cuts the town's tile layers to their first rows.
+Edit town_height(int rows) {
+  return [=](const fs::path& world) {
+    Json json = Json::parse(read_text(world / "maps/city.json"));
+    json["height"] = rows;
+    for (Json& layer : json["layers"]) {
+      if (layer["type"] != "tilelayer") continue;
+      layer["height"] = rows;
+      layer["data"].erase(layer["data"].begin() + rows * layer["width"].get<int>(), layer["data"].end());
+    }
+    write_text(world / "maps/city.json", json.dump(2) + "\n");
+  };
+}
+
 Edit both(Edit first, Edit second) {
   return [=](const fs::path& world) {
     first(world);
@@ -323,11 +337,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "bewegt es sich nie und ist nie lösbar. Lege die Aufgabe in eine Quiz-Datei oder wähle eine andere Art.", 1},
     // Gates, books, tiles and doors
     BrokenWorld{"gate_without_quiz", remove("data/quiz_01.json"),
-        "maps/city.json:268: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
+        "maps/city.json:408: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
         "das Tor öffnet das Quiz \"data/quiz_01.json\", das es nicht gibt; so "
         "gewinnt niemand den Schlüssel des Hauses. Lege die Quiz-Datei mit mindestens einer Aufgabe an.", 1},
     BrokenWorld{"gate_room_not_tracked", replace("maps/city.json", "\"value\": \"01\"", "\"value\": \"1\""),
-        "maps/city.json:268: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
+        "maps/city.json:408: Fehler: \"room\": Ebene \"quiz\", Spalte 5, Zeile 4: "
         "\"1\" ist keine Hausnummer, deren Schlüssel der Spielstand führt. "
         "Schreibe eine Nummer von \"01\" bis \"09\", mit führender Null.", 1},
     BrokenWorld{"gap_in_books", rename("data/book_01_02.json", "data/book_01_03.json"),
@@ -345,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
     BrokenWorld{"gap_in_house_gates",
         set_json("maps/city.json", "/layers/3/objects/-", Json::parse(R"({"gid": 1, "id": 9, "x": 224, "y": 160,
             "width": 32, "height": 32, "properties": [{"name": "room", "type": "string", "value": "03"}]})")),
-        "maps/city.json:283: Fehler: Ebene \"quiz\", Spalte 7, Zeile 4: Haus 03 öffnet sich erst, wenn Haus 02 "
+        "maps/city.json:423: Fehler: Ebene \"quiz\", Spalte 7, Zeile 4: Haus 03 öffnet sich erst, wenn Haus 02 "
         "gelöst ist, aber Haus 02 gibt es nicht; sein Tor meldet immer \"Haus 2 ist noch nicht gelöst!\". Nummeriere "
         "die Häuser ohne Lücke ab 01 und gib jedem mindestens ein Buch (data/book_02_01.json).", 1},
     BrokenWorld{"book_tile_without_book", set_json("maps/room_01.json", "/layers/3/objects/0/properties/1/value", "05"),
@@ -365,29 +379,32 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
         "auf das Feld (2, 0) der Karte \"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle ein freies "
         "Feld derselben Karte.", 1},
     BrokenWorld{"door_to_a_missing_map", replace("maps/city.json", "\"room_01\"", "\"room_1\""),
-        "maps/city.json:231: Fehler: \"next_map\": Ebene \"doors\", Spalte 2, Zeile 2: "
+        "maps/city.json:371: Fehler: \"next_map\": Ebene \"doors\", Spalte 2, Zeile 2: "
         "die Karte \"room_1\" gibt es nicht. Schreibe den Namen einer Karte "
         "aus dem Ordner maps ohne \".json\" (vielleicht \"room_01\").", 1},
     BrokenWorld{"door_onto_a_wall", set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 0),
-        "maps/city.json:236: Fehler: \"start_x\": Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf "
+        "maps/city.json:376: Fehler: \"start_x\": Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf "
         "das Feld (2, 0) der Karte \"room_01\"; dort ist eine Wand, und die Figur steckt fest. Wähle mit \"start_x\" "
         "(Spalte) und \"start_y\" (Zeile) ein freies Feld der Zielkarte.", 1},
     BrokenWorld{"door_onto_a_door",
         both(set_json("maps/city.json", "/layers/2/objects/0/properties/1/value", 1),
              set_json("maps/city.json", "/layers/2/objects/0/properties/2/value", 6)),
-        "maps/city.json:236: Fehler: Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf das Feld (1, 6) "
+        "maps/city.json:376: Fehler: Ebene \"doors\", Spalte 2, Zeile 2: die Tür setzt die Figur auf das Feld (1, 6) "
         "der Karte \"room_01\", auf dem dort eine Tür nach \"city\" liegt; sie schickt die Figur sofort zurück, und "
         "niemand betritt die Karte. Wähle mit \"start_x\" (Spalte) und \"start_y\" (Zeile) ein freies Feld neben "
         "der Tür der Zielkarte.", 1},
-    BrokenWorld{"start_on_a_wall", walls("maps/city.json", {{2, 7}}),
-        "maps/city.json: Fehler: Spalte 2, Zeile 7: hier beginnt die Figur, aber dort liegt eine Wand der Ebene "
+    BrokenWorld{"start_on_a_wall", walls("maps/city.json", {{2, 14}}),
+        "maps/city.json: Fehler: Spalte 2, Zeile 14: hier beginnt die Figur, aber dort liegt eine Wand der Ebene "
         "\"blocking\"; sie kann sich nicht bewegen. Lass dieses Feld der Stadt frei.", 1},
+    BrokenWorld{"town_too_small_for_the_start", town_height(14),
+        "maps/city.json: Fehler: Spalte 2, Zeile 14: hier beginnt die Figur, aber die Stadt hat nur 10 x 14 "
+        "Felder, gezählt ab 0. Mach die Stadt mindestens 3 Spalten breit und 15 Zeilen hoch.", 1},
     BrokenWorld{"book_tile_under_a_wall", walls("maps/room_01.json", {{4, 3}}),
         "maps/room_01.json:259: Fehler: Ebene \"views\", Spalte 4, Zeile 3: das Buchfeld von Buch 01 in Haus 01 "
         "liegt unter einer Wand der Ebene \"blocking\"; die Figur erreicht es nie. Lege es auf ein freies Feld oder "
         "nimm die Kachel darüber aus der Ebene \"blocking\".", 1},
     BrokenWorld{"gate_under_a_wall", walls("maps/city.json", {{5, 4}}),
-        "maps/city.json:259: Fehler: Ebene \"quiz\", Spalte 5, Zeile 4: das Tor von Haus 01 liegt unter einer Wand "
+        "maps/city.json:399: Fehler: Ebene \"quiz\", Spalte 5, Zeile 4: das Tor von Haus 01 liegt unter einer Wand "
         "der Ebene \"blocking\"; die Figur erreicht es nie. Lege es auf ein freies Feld oder nimm die Kachel darüber "
         "aus der Ebene \"blocking\".", 1},
     BrokenWorld{"help_tile_walled_off",
