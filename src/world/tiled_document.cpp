@@ -38,9 +38,17 @@ FileKind kind_of_file(const std::filesystem::path& file) {
 }
 
 Json read_tiled_file(const std::filesystem::path& file, FileKind unnamed) {
+  // A folder opens like a file here but fails while being read; an empty "template" or "source" names one.
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw TiledFormatError("das ist ein Ordner, keine Datei");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw TiledFormatError("die Datei lässt sich nicht öffnen");
-  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    throw TiledFormatError("die Datei lässt sich nicht lesen");
+  }
   Json document;
   if (looks_like_xml(text)) {
     document = tiled_xml_to_json(text);

@@ -163,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"staggered map", R"(<map orientation="staggered" width="2" height="1" tilewidth="32"
             tileheight="32"/>)"},
         BrokenCase{"missing template", map_with_layer(object_layer(R"({"template": "gone.tx", "x": 0, "y": 0})"))},
+        BrokenCase{"template naming the map's folder",
+                   map_with_layer(object_layer(R"({"template": "", "x": 0, "y": 0})"))},
+        BrokenCase{"tileset naming a folder", R"({"orientation": "orthogonal", )" + SIZE + R"(,
+            "tilesets": [{"firstgid": 1, "source": "."}], "layers": []})"},
         BrokenCase{"infinite chunk far out", R"({"orientation": "orthogonal", "infinite": true, )" + SIZE +
                                                  R"(, "tilesets": [], "layers": [{"type": "tilelayer", "name": "g",
             "chunks": [{"x": 0, "y": 0, "width": 1, "height": 1, "data": [0]},
