@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/content_rules.hpp"
 #include "formula/term.hpp"
 #include "formula/term_library.hpp"
 #include "formula/term_syntax.hpp"
-#include "widgets/attributed_text.hpp"
 
 using content::Json;
 using content::Severity;
@@ -133,8 +133,7 @@ void check_variables_and_formula(const JsonSource& source, const Pointer& at, co
   const Json& declared = content::object(entry, "Variablen");
   for (const auto& [name, values] : declared.items()) {
     const Pointer variable_at = at / "Variablen" / name;
-    if (std::find(widgets::MARKUP_TAG_NAMES.begin(), widgets::MARKUP_TAG_NAMES.end(), name) !=
-        widgets::MARKUP_TAG_NAMES.end()) {
+    if (content::rules::is_markup_tag(name)) {
       report_at(source, variable_at, Severity::error, "Variablen",
                 "die Variable \"" + name + "\" heißt wie ein Textformat; <" + name +
                     "> im Text wird als Format "

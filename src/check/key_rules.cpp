@@ -10,17 +10,6 @@ namespace check {
 
 namespace {
 
-const KeyRules MEDIA_LISTS = {{"Audios", Shape::entries}, {"Bilder", Shape::entries}};
-
-KeyRules joined(const KeyRules& first, const KeyRules& second) {
-  KeyRules all = first;
-  all.insert(all.end(), second.begin(), second.end());
-  return all;
-}
-
-const KeyRules TASK_COMMON = {
-    {"Art", Shape::text}, {"Aufgabe", Shape::text_list}, {"Tipp", Shape::text}, {"Exit", Shape::flag}};
-
 struct ShapeWords {
   const char* name;
   const char* example;
@@ -137,66 +126,6 @@ std::string kind_reading(std::string_view key) {
 
 }  // namespace
 
-// Every file may name its JSON Schema, so that an editor checks it while it is written; the game ignores it.
-const KeyRules& book_keys() {
-  static const KeyRules keys = joined({{"$schema", Shape::text},
-                                       {"Titel", Shape::text},
-                                       {"Theorie", Shape::text_list},
-                                       {"Aufgaben", Shape::entries}},
-                                      MEDIA_LISTS);
-  return keys;
-}
-const KeyRules& quiz_keys() {
-  static const KeyRules keys = {
-      {"$schema", Shape::text}, {"Beschreibung", Shape::text_list}, {"Aufgaben", Shape::entries}};
-  return keys;
-}
-const KeyRules& page_keys() {
-  static const KeyRules keys =
-      joined({{"$schema", Shape::text}, {"Titel", Shape::text}, {"Text", Shape::text_list}}, MEDIA_LISTS);
-  return keys;
-}
-const KeyRules& audio_keys() {
-  static const KeyRules keys = {
-      {"Datei", Shape::text}, {"Titel", Shape::text}, {"Beschreibung", Shape::text}, {"Illustration", Shape::text}};
-  return keys;
-}
-const KeyRules& image_keys() {
-  static const KeyRules keys = {
-      {"Datei", Shape::text}, {"Titel", Shape::text}, {"Beschreibung", Shape::text}, {"Frames", Shape::whole_number}};
-  return keys;
-}
-const KeyRules& card_keys() {
-  static const KeyRules keys = {{"Bild", Shape::text}, {"Key", Shape::text}};
-  return keys;
-}
-const KeyRules& question_keys() {
-  static const KeyRules keys = {{"Text", Shape::text}, {"Key", Shape::text}};
-  return keys;
-}
-
-std::span<const TaskKind> task_kinds() {
-  static const std::vector<TaskKind> kinds = {
-      {"Frage", joined(TASK_COMMON, {{"Typ", Shape::text},
-                                     {"Richtig", Shape::text},
-                                     {"Nachkommastellen", Shape::whole_number},
-                                     {"Antworten", Shape::answers},
-                                     {"Variablen", Shape::variables}})},
-      {"Memory", joined(TASK_COMMON, {{"Karten", Shape::entries}})},
-      {"Puzzle", joined(TASK_COMMON, {{"Bild", Shape::text}, {"Fragen", Shape::entries}, {"Karten", Shape::entries}})},
-      {"Wortsuche", joined(TASK_COMMON, {{"Raster", Shape::whole_number}, {"Worte", Shape::words}})},
-      {"Simon", TASK_COMMON},
-  };
-  return kinds;
-}
-
-const TaskKind* find_task_kind(std::string_view art) {
-  for (const TaskKind& kind : task_kinds()) {
-    if (kind.art == art) return &kind;
-  }
-  return nullptr;
-}
-
 std::string task_kind_list() {
   std::vector<std::string_view> names;
   for (const TaskKind& kind : task_kinds()) names.push_back(kind.art);
@@ -252,7 +181,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string quoted_list(const std::vector<std::string_view>& items) {
+std::string quoted_list(std::span<const std::string_view> items) {
   std::string list;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) list += i + 1 == items.size() ? " und " : ", ";

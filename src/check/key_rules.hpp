@@ -6,43 +6,25 @@
 #include <vector>
 
 #include "check/json_source.hpp"
+#include "content/content_rules.hpp"
 
-// Which keys each kind of content object has and what their values look like, as the readers read them.
+// Holding a content object to the keys and shapes of the content rules, with a fix for each slip.
 namespace check {
 
-enum class Shape {
-  text,          // "..."
-  text_list,     // ["...", "..."]: paragraphs of markup
-  whole_number,  // 3
-  flag,          // true or false
-  entries,       // [{...}, {...}]
-  answers,       // {"a": "...", "b": "..."}
-  variables,     // {"U": [1, 2], "R": [10]}
-  words,         // ["...", "..."]
-};
+using content::rules::audio_keys;
+using content::rules::book_keys;
+using content::rules::card_keys;
+using content::rules::image_keys;
+using content::rules::KeyRule;
+using content::rules::page_keys;
+using content::rules::question_keys;
+using content::rules::quiz_keys;
+using content::rules::KeyRules;
+using content::rules::Shape;
+using content::rules::TaskKind;
+using content::rules::find_task_kind;
+using content::rules::task_kinds;
 
-struct KeyRule {
-  std::string_view key;
-  Shape shape;
-};
-using KeyRules = std::vector<KeyRule>;
-
-// Content objects by kind.
-const KeyRules& book_keys();
-const KeyRules& quiz_keys();
-const KeyRules& page_keys();
-const KeyRules& audio_keys();
-const KeyRules& image_keys();
-const KeyRules& card_keys();
-const KeyRules& question_keys();
-
-// The kinds of task by their "Art", each with every key it reads (the common ones included).
-struct TaskKind {
-  std::string_view art;
-  KeyRules keys;
-};
-std::span<const TaskKind> task_kinds();
-const TaskKind* find_task_kind(std::string_view art);
 // The kinds as the fix of a fault lists them: "Frage", "Memory", ...
 std::string task_kind_list();
 
@@ -57,6 +39,6 @@ void check_keys(const JsonSource& source, const Pointer& at, const content::Json
 std::size_t edit_distance(std::string_view a, std::string_view b);
 
 // "a", "b" and "c" -> "\"a\", \"b\" und \"c\"".
-std::string quoted_list(const std::vector<std::string_view>& items);
+std::string quoted_list(std::span<const std::string_view> items);
 
 }  // namespace check

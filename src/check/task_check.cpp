@@ -8,9 +8,9 @@
 #include "check/key_rules.hpp"
 #include "check/media_check.hpp"
 #include "const.hpp"
+#include "content/content_rules.hpp"
 #include "content/fault.hpp"
 #include "tasks/frage.hpp"
-#include "tasks/wortsuche.hpp"
 #include "widgets/flat_button.hpp"
 
 using content::Folder;
@@ -21,14 +21,12 @@ namespace check {
 
 namespace {
 
-constexpr std::size_t MEMORY_CARDS = 16;
-constexpr std::size_t PUZZLE_CARDS = 9;
-constexpr std::size_t ANSWER_PLACES = 4;
-// The word search's grid: its default side and the largest side it builds.
-constexpr long long DEFAULT_RASTER = 20;
-constexpr long long MAX_RASTER = tasks::Wortsuche::MAX_RASTER;
-
-const std::vector<std::string_view> QUESTION_TYPES = {"Multi", "Zahl", "Text"};
+using content::rules::DEFAULT_RASTER;
+using content::rules::MAX_ANSWERS;
+using content::rules::MAX_RASTER;
+using content::rules::MEMORY_CARDS;
+using content::rules::PUZZLE_CARDS;
+using content::rules::QUESTION_TYPES;
 
 struct TaskSpot {
   const WorldFiles& files;
@@ -41,7 +39,7 @@ struct TaskSpot {
   }
 };
 
-std::string nearest_of(std::string_view value, const std::vector<std::string_view>& allowed) {
+std::string nearest_of(std::string_view value, std::span<const std::string_view> allowed) {
   std::string_view nearest;
   std::size_t best = std::string_view::npos;
   for (const std::string_view candidate : allowed) {
@@ -64,11 +62,11 @@ void check_multi(const TaskSpot& task) {
              "Ergänze \"Antworten\", z. B. {\"a\": \"...\", \"b\": \"...\"}");
     return;
   }
-  if (answers.size() > ANSWER_PLACES) {
+  if (answers.size() > MAX_ANSWERS) {
     task.say(Severity::error, at, "Antworten",
-             std::to_string(answers.size()) + " Antworten, aber nur " + std::to_string(ANSWER_PLACES) +
+             std::to_string(answers.size()) + " Antworten, aber nur " + std::to_string(MAX_ANSWERS) +
                  " Plätze; die übrigen liegen übereinander auf dem ersten",
-             "Gib höchstens " + std::to_string(ANSWER_PLACES) + " Antworten");
+             "Gib höchstens " + std::to_string(MAX_ANSWERS) + " Antworten");
   }
   std::map<std::string, std::string> texts;  // answer text -> its key
   for (const auto& [key, text] : answers.items()) {
@@ -101,8 +99,7 @@ void check_multi(const TaskSpot& task) {
 
 void check_frage(const TaskSpot& task) {
   const std::string type = content::text(task.entry, "Typ");
-  if (!task.entry.contains("Typ") ||
-      std::find(QUESTION_TYPES.begin(), QUESTION_TYPES.end(), type) == QUESTION_TYPES.end()) {
+  if (!task.entry.contains("Typ") || !content::rules::is_question_type(type)) {
     task.say(Severity::error, task.entry.contains("Typ") ? task.at / "Typ" : task.at, "Typ",
              (task.entry.contains("Typ") ? "\"" + type + "\" ist kein bekannter Typ" : std::string("fehlt")) +
                  "; die Frage bietet so keine Möglichkeit zu antworten",
@@ -191,10 +188,10 @@ int letter_count(const std::string& word) {
 void check_wortsuche(const TaskSpot& task) {
   const long long wanted = content::integer(task.entry, "Raster", DEFAULT_RASTER);
   if (wanted < 1 || wanted > MAX_RASTER) {
-    task.say(
-        Severity::error, task.at / "Raster", "Raster",
-        std::to_string(wanted) + " Felder je Seite gibt es nicht; das Raster hat 1 bis " + std::to_string(MAX_RASTER),
-        "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER));
+    task.say(Severity::warning, task.at / "Raster", "Raster",
+             std::to_string(wanted) + " liegt außerhalb von 1 bis " + std::to_string(MAX_RASTER) + " und wird als " +
+                 std::to_string(std::clamp(wanted, 1LL, MAX_RASTER)) + " gelesen",
+             "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER));
   }
   const Json& words = content::array(task.entry, "Worte");
   if (words.empty()) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/content_rules.hpp"
 #include "content/fault.hpp"
 #include "tasks/frage.hpp"
 #include "tasks/memory.hpp"
@@ -20,13 +21,13 @@ std::unique_ptr<Task> make(const content::Json& entry) {
   return std::make_unique<Kind>(entry);
 }
 
-struct TaskKind {
+struct KindFactory {
   std::string_view art;
   Factory factory;
 };
 
-// One row per kind of task.
-constexpr TaskKind TASK_KINDS[] = {
+// One row per kind of task of the content rules.
+constexpr KindFactory FACTORIES[] = {
     {"Frage", make<Frage>},
     {"Memory", make<Memory>},
     {"Puzzle", make<Puzzle>},
@@ -36,7 +37,7 @@ constexpr TaskKind TASK_KINDS[] = {
 
 std::string known_kinds() {
   std::string names;
-  for (const TaskKind& kind : TASK_KINDS) {
+  for (const content::rules::TaskKind& kind : content::rules::task_kinds()) {
     if (!names.empty()) names += ", ";
     names += '"' + std::string(kind.art) + '"';
   }
@@ -47,7 +48,7 @@ std::string known_kinds() {
 
 std::unique_ptr<Task> create_task(const content::Json& entry) {
   const std::string art = content::text(entry, "Art");
-  for (const TaskKind& kind : TASK_KINDS) {
+  for (const KindFactory& kind : FACTORIES) {
     if (kind.art == art) return kind.factory(entry);
   }
   // Such a task can never be solved, so a book or house holding it would stay open for good.

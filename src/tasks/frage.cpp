@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "const.hpp"
+#include "content/content_rules.hpp"
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "formula/term.hpp"
@@ -30,7 +31,8 @@ namespace tasks {
 namespace {
 
 // The design places of the answer buttons in shuffled order; answers beyond these share the first place.
-constexpr std::array<std::array<int, 2>, 4> ANSWER_PLACES{{{460, 70}, {870, 70}, {460, 20}, {870, 20}}};
+constexpr std::array<std::array<int, 2>, content::rules::MAX_ANSWERS> ANSWER_PLACES{
+    {{460, 70}, {870, 70}, {460, 20}, {870, 20}}};
 
 const std::string RIGHT_MESSAGE = "Das ist korrekt";
 const std::string WRONG_MESSAGE = "Das ist leider falsch";
@@ -100,7 +102,7 @@ Frage::Frage(const content::Json& entry)
 // Mistakes that would otherwise show only as a learner stuck on the task, said as soon as the task is built. Those
 // that keep every answer from being judged right mark the task as one that cannot be judged.
 void Frage::find_entry_faults() {
-  if (type != "Multi" && type != "Zahl" && type != "Text") {
+  if (!content::rules::is_question_type(type)) {
     cannot_judge = true;
     report_fault({.key = "Typ",
                   .reason = "\"" + type + "\" ist kein bekannter Typ; die Frage bietet nichts zum Antworten",
@@ -118,8 +120,7 @@ void Frage::find_entry_faults() {
                   .fix = "Schreibe in \"Richtig\" den Schlüssel der richtigen Antwort, z. B. \"a\""});
   }
   for (const auto& [name, values] : variables) {
-    const auto& tags = widgets::MARKUP_TAG_NAMES;
-    if (std::find(tags.begin(), tags.end(), name) == tags.end()) continue;
+    if (!content::rules::is_markup_tag(name)) continue;
     report_fault({.key = "Variablen",
                   .reason = "die Variable '" + name + "' heißt wie das Tag <" + name + "> und wird nie gezeigt",
                   .fix = "Benenne die Variable um, z. B. '" + name + "1'"});

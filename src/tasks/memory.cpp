@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/catalogue.hpp"
+#include "content/content_rules.hpp"
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "engine/window.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 // Four columns of four cells of 200 x 150; a card fills its cell but for 5 on every side.
 constexpr CardGrid MEMORY_GRID{.columns = 4, .rows = 4, .cell_width = 200, .cell_height = 150, .inset = 5};
+static_assert(static_cast<std::size_t>(MEMORY_GRID.columns * MEMORY_GRID.rows) == content::rules::MEMORY_CARDS);
 constexpr engine::IRect BACK_CUT{0, 0, 200, 200};
 constexpr engine::IRect FACE_CUT{0, 0, 400, 400};
 constexpr double MISMATCH_PAUSE_SECONDS = 1.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/content_rules.hpp"
 #include "engine/random.hpp"
 #include "engine/window.hpp"
 #include "tasks/card_grid.hpp"
@@ -16,6 +17,7 @@ namespace {
 // Three columns of three cells of 266 x 200, together the 798 x 600 of the background picture; a card leaves a
 // pixel free on every side of its cell, a piece fills it.
 constexpr CardGrid PUZZLE_GRID{.columns = 3, .rows = 3, .cell_width = 266, .cell_height = 200, .inset = 1};
+static_assert(static_cast<std::size_t>(PUZZLE_GRID.columns * PUZZLE_GRID.rows) == content::rules::PUZZLE_CARDS);
 constexpr engine::IRect CARD_CUT{0, 0, 400, 400};
 constexpr double WRONG_CARD_PAUSE_SECONDS = 1.0;
 constexpr const char* SOLVED_HINT = "Mit der Esc-Taste geht es zum Spiel zurück.";

@@ -67,7 +67,7 @@ std::vector<std::string> words_to_place(const content::Json& worte) {
 }  // namespace
 
 Wortsuche::Wortsuche(const content::Json& entry) : Task(entry) {
-  const long long wanted = content::integer(entry, "Raster", 20);
+  const long long wanted = content::integer(entry, "Raster", content::rules::DEFAULT_RASTER);
   raster = static_cast<int>(std::clamp<long long>(wanted, 1, MAX_RASTER));
   if (raster != wanted) {
     report_fault({.key = "Raster",

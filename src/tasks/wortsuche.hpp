@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_rules.hpp"
 #include "content/wort.hpp"
 #include "tasks/card.hpp"
 #include "tasks/task.hpp"
@@ -28,7 +29,7 @@ class Wortsuche : public Task {
   using Grid = std::vector<std::vector<std::string>>;
 
   // The grid never grows beyond this many cells a side, so that a letter still fits into its cell.
-  static constexpr int MAX_RASTER = 30;
+  static constexpr int MAX_RASTER = static_cast<int>(content::rules::MAX_RASTER);
 
   explicit Wortsuche(const content::Json& entry);
 

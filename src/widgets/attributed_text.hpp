@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +10,6 @@
 #include "widgets/widget.hpp"
 
 namespace widgets {
-
-// The names of the tags that prepare_text converts before it fills placeholders: a placeholder of the same name
-// ("<b>") is taken for the tag and never shows its value.
-inline constexpr std::array<std::string_view, 7> MARKUP_TAG_NAMES = {"player", "h1", "h2", "b", "i", "np", "center"};
 
 // A fixed text of styled paragraphs, word-wrapped in the widget's rectangle and scrolled with the mouse wheel and
 // the keys. A text longer than its rectangle takes the keyboard focus; while it has it, Up and Down scroll it line

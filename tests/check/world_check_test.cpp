@@ -317,6 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorldCheck, ::testing::Values(
     BrokenWorld{"word_longer_than_any_grid", set_json(BOOK, "/Aufgaben/2/Worte/0", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"),
         "data/book_01_01.json:70: Fehler: Aufgabe 3, \"Worte\": \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\" hat 30 Buchstaben "
         "und passt in kein Raster (höchstens 29). Kürze das Wort.", 1},
+    BrokenWorld{"grid_larger_than_the_game_builds", set_json(BOOK, "/Aufgaben/2/Raster", 500),
+        "data/book_01_01.json:68: Warnung: Aufgabe 3, \"Raster\": 500 liegt außerhalb von 1 bis 30 und wird als 30 "
+        "gelesen. Schreibe eine Zahl von 1 bis 30.", 0},
     BrokenWorld{"one_letter_word", set_json(BOOK, "/Aufgaben/2/Worte/0", "A"),
         "data/book_01_01.json:70: Fehler: Aufgabe 3, \"Worte\": \"A\" hat nur einen Buchstaben; es zählt allein auf "
         "dem einen Feld, auf das das Spiel es legt, jedes gleiche Zeichen im Raster daneben gilt als Fehlklick. Gib "
