@@ -10,7 +10,6 @@
 #include "const.hpp"
 #include "content/content_rules.hpp"
 #include "content/fault.hpp"
-#include "tasks/frage.hpp"
 #include "widgets/flat_button.hpp"
 
 using content::Folder;
@@ -71,8 +70,8 @@ void check_multi(const TaskSpot& task) {
   std::map<std::string, std::string> texts;  // answer text -> its key
   for (const auto& [key, text] : answers.items()) {
     if (!text.is_string()) continue;
-    if (!widgets::FlatButton::label_fits(text.get<std::string>(), tasks::Frage::ANSWER_WIDTH,
-                                         tasks::Frage::ANSWER_HEIGHT, FONT_SIZE)) {
+    if (!widgets::FlatButton::label_fits(text.get<std::string>(), content::rules::ANSWER_BUTTON_WIDTH,
+                                         content::rules::ANSWER_BUTTON_HEIGHT, FONT_SIZE)) {
       task.say(Severity::warning, at / key, "Antworten",
                "die Antwort ist zu lang für ihren Knopf; bei 100 % wird sie kleiner geschrieben oder ragt über "
                "seinen Rand",

@@ -51,6 +51,9 @@ bool is_question_type(std::string_view type);
 
 // A "Multi" question has a place for this many answers.
 inline constexpr std::size_t MAX_ANSWERS = 4;
+// The button of one answer, in design pixels: an answer's text must fit it at the standard font size.
+inline constexpr int ANSWER_BUTTON_WIDTH = 390;
+inline constexpr int ANSWER_BUTTON_HEIGHT = 30;
 // A memory deals 4 x 4 cards, a puzzle 3 x 3.
 inline constexpr std::size_t MEMORY_CARDS = 16;
 inline constexpr std::size_t PUZZLE_CARDS = 9;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/content_rules.hpp"
 #include "tasks/task.hpp"
 #include "widgets/button.hpp"
 #include "widgets/message_box.hpp"
@@ -21,8 +22,8 @@ namespace tasks {
 class Frage : public Task {
  public:
   // An answer button's size in design units; the world check measures the answers against it.
-  static constexpr int ANSWER_WIDTH = 390;
-  static constexpr int ANSWER_HEIGHT = 30;
+  static constexpr int ANSWER_WIDTH = content::rules::ANSWER_BUTTON_WIDTH;
+  static constexpr int ANSWER_HEIGHT = content::rules::ANSWER_BUTTON_HEIGHT;
 
   // Draws the variable values once: every visit builds new tasks and so draws again.
   explicit Frage(const content::Json& entry);

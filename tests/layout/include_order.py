@@ -6,6 +6,9 @@ import re
 import sys
 
 LAYERS = ["engine", "formula", "content", "store", "widgets", "world", "tasks", "check", "screens", "app"]
+# Layers kept apart although one lies above the other: the check holds a world to the content rules, never to
+# what the game's tasks happen to do.
+APART = {"check": {"tasks"}}
 # Literals that only the catalogue may hold: the world's file names and their parts.
 FILE_NAME_PARTS = re.compile(r'"((book|quiz|help|info|room)_(\d|")|res/|[^"]*\.json")')
 
@@ -20,6 +23,8 @@ for path in sorted(src.rglob("*.[ch]pp")):
         if included and layer in LAYERS and included.group(1) in LAYERS:
             if LAYERS.index(included.group(1)) > LAYERS.index(layer):
                 problems.append(f"{relative}:{number}: {layer} includes {included.group(1)}, which lies above it")
+            elif included.group(1) in APART.get(layer, ()):
+                problems.append(f"{relative}:{number}: {layer} includes {included.group(1)}, which it must not")
         code = line.split("//", 1)[0]
         if relative.parts[0:1] != ("content",) or not relative.name.startswith("catalogue."):
             if FILE_NAME_PARTS.search(code):
