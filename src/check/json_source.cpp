@@ -1,8 +1,6 @@
 #include "check/json_source.hpp"
 
-#include <fstream>
-#include <iterator>
-
+#include "content/file_text.hpp"
 #include "content/json_source.hpp"
 
 using content::Fault;
@@ -134,13 +132,13 @@ int line_in_json(std::string_view text, const Pointer& at) { return Locator(text
 int JsonSource::line_of(const Pointer& at) const { return text.empty() ? 0 : line_in_json(text, at); }
 
 std::optional<JsonSource> read_json_source(const std::filesystem::path& path, std::string file) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const content::FileText read = content::read_file_text(path);
+  if (!read.text) {
     report_file(file, "die Datei lässt sich nicht lesen",
                 "Prüfe, ob es eine Datei (kein Ordner) ist und ob sie gelesen werden darf");
     return std::nullopt;
   }
-  JsonSource source{std::move(file), std::string(std::istreambuf_iterator<char>(in), {}), {}};
+  JsonSource source{std::move(file), *read.text, {}};
   auto parsed = content::parse_json_text(source.text, source.file);
   if (!parsed) return std::nullopt;
   source.json = std::move(*parsed);

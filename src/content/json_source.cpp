@@ -1,10 +1,8 @@
 #include "content/json_source.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
+#include "content/file_text.hpp"
 #include "content/text_encoding.hpp"
 
 namespace content {
@@ -80,19 +78,18 @@ TextPosition position_of(const std::string& text, std::size_t offset) {
 }
 
 std::optional<nlohmann::ordered_json> read_json_object(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
-  if (fs::is_directory(file, ec)) {
-    report_unusable(file, "ist ein Ordner, keine Datei", "Benenne den Ordner um");
-    return std::nullopt;
+  const FileText read = read_file_text(file);
+  switch (read.problem) {
+    case FileProblem::none: break;
+    case FileProblem::missing: return std::nullopt;
+    case FileProblem::folder:
+      report_unusable(file, "ist ein Ordner, keine Datei", "Benenne den Ordner um");
+      return std::nullopt;
+    case FileProblem::unreadable:
+      report_unusable(file, "kann nicht geöffnet werden", "Prüfe, ob die Datei gelesen werden darf");
+      return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    report_unusable(file, "kann nicht geöffnet werden", "Prüfe, ob die Datei gelesen werden darf");
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto parsed = parse_json_text(text, shown_name(file));
+  auto parsed = parse_json_text(*read.text, shown_name(file));
   if (parsed && !parsed->is_object()) {
     report_unusable(file, std::string("die oberste Ebene ist kein Objekt { … }, sondern ") + parsed->type_name(),
                     "Setze den Inhalt der Datei in geschweifte Klammern { … }");

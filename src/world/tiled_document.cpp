@@ -1,9 +1,8 @@
 #include "world/tiled_document.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "content/file_text.hpp"
 #include "world/tiled_infinite.hpp"
 #include "world/tiled_old_forms.hpp"
 #include "world/tiled_templates.hpp"
@@ -38,17 +37,15 @@ FileKind kind_of_file(const std::filesystem::path& file) {
 }
 
 Json read_tiled_file(const std::filesystem::path& file, FileKind unnamed) {
-  // A folder opens like a file here but fails while being read; an empty "template" or "source" names one.
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw TiledFormatError("das ist ein Ordner, keine Datei");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw TiledFormatError("die Datei lässt sich nicht öffnen");
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::ios_base::failure&) {
-    throw TiledFormatError("die Datei lässt sich nicht lesen");
+  const content::FileText read = content::read_file_text(file);
+  switch (read.problem) {
+    case content::FileProblem::none: break;
+    // An empty "template" or "source" names the map's own folder.
+    case content::FileProblem::folder: throw TiledFormatError("das ist ein Ordner, keine Datei");
+    case content::FileProblem::missing:
+    case content::FileProblem::unreadable: throw TiledFormatError("die Datei lässt sich nicht öffnen");
   }
+  const std::string& text = *read.text;
   Json document;
   if (looks_like_xml(text)) {
     document = tiled_xml_to_json(text);
