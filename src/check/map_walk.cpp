@@ -6,6 +6,7 @@
 #include "const.hpp"
 #include "content/catalogue.hpp"
 #include "engine/properties.hpp"
+#include "world/triggers.hpp"
 
 using content::Severity;
 using world::TilePosition;
@@ -156,29 +157,21 @@ class Walk {
       if (const auto arrival = arrival_of(properties)) enter(*arrival->map, arrival->tile);
       return;
     }
-    const auto correct = outcome(properties, "correct");
-    const auto wrong = outcome(properties, "wrong");
-    if (!correct || !wrong) return;  // then the tile is a plain book
-    enter(loaded, *correct);
-    enter(loaded, *wrong);
-  }
-
-  static std::optional<TilePosition> outcome(const engine::Properties& tile, const std::string& name) {
-    const auto text = engine::get_string(tile, name);
-    return text ? world::parse_tile_position(*text) : std::nullopt;
+    const auto tile = world::read_book_tile(properties);
+    if (!tile || !tile->labyrinth) return;
+    enter(loaded, tile->labyrinth->correct);
+    enter(loaded, tile->labyrinth->wrong);
   }
 
   // A door that lands the player on a door of its target map sends the player straight back: no arrival.
-  std::optional<Arrival> arrival_of(const engine::Properties& door) const {
-    const auto next_map = engine::get_string(door, "next_map");
-    const auto column = engine::get_int(door, "start_x");
-    const auto row = engine::get_int(door, "start_y");
-    if (!next_map || !column || !row) return std::nullopt;
-    const auto target = maps_.find(*next_map);
+  std::optional<Arrival> arrival_of(const engine::Properties& properties) const {
+    const auto door = world::read_door(properties);
+    if (!door) return std::nullopt;
+    const auto target = maps_.find(door->next_map);
     if (target == maps_.end()) return std::nullopt;
-    const auto room = content::room_of_map(*next_map);
-    if (*next_map != content::START_MAP && (!room || !content::tracked_number(*room))) return std::nullopt;
-    const TilePosition tile{static_cast<int>(*column), static_cast<int>(*row)};
+    const auto room = content::room_of_map(door->next_map);
+    if (door->next_map != content::START_MAP && (!room || !content::tracked_number(*room))) return std::nullopt;
+    const TilePosition tile = door->start;
     if (!inside(target->second.map, tile)) return std::nullopt;
     const MapState& state = states_.at(target->first);
     if (const auto on = state.on_tile.find(index(target->second, tile)); on != state.on_tile.end()) {

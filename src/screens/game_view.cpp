@@ -12,6 +12,7 @@
 #include "screens/help_view.hpp"
 #include "screens/menu_view.hpp"
 #include "store/game.hpp"
+#include "world/triggers.hpp"
 
 using content::read_page_file;
 using store::gd;
@@ -235,7 +236,7 @@ void GameView::jump_to_house_door(int house_number) {
   const std::string target = content::room_map(two_digits(house_number));
   const engine::Sprite* chosen = nullptr;
   for (const auto& door : *doors) {
-    if (engine::get_string(door->properties, "next_map") == target) chosen = door.get();
+    if (const auto read = world::read_door(door->properties); read && read->next_map == target) chosen = door.get();
   }
   if (chosen == nullptr) return;
   player_sprite->center_x = chosen->center_x;

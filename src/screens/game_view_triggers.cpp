@@ -1,12 +1,12 @@
 // The world's trigger checks: doors, quiz gates and book tiles, and where a labyrinth book sends the player.
 
-#include <cstdio>
 #include <tuple>
 
 #include "screens/game_view.hpp"
 #include "content/catalogue.hpp"
 #include "content/fault.hpp"
 #include "store/game.hpp"
+#include "world/triggers.hpp"
 
 using store::gd;
 using content::two_digits;
@@ -22,16 +22,9 @@ constexpr float BOOK_PUSH_BACK = 1.0f * SPRITE_SIZE;
 // The key needed by a door: the target map's name from its sixth character on ("room_04" needs "04").
 std::string room_number_of(const std::string& map_name) { return content::room_of_map(map_name).value_or(""); }
 
-// The labyrinth record of a book tile: both "correct" and "wrong" must name a tile, else the tile is a plain book.
-std::optional<Labyrinth> labyrinth_of(const engine::Properties& tile, const std::string& room_nr,
-                                      const std::string& book_nr) {
-  const auto correct_text = engine::get_string(tile, "correct");
-  const auto wrong_text = engine::get_string(tile, "wrong");
-  if (!correct_text || !wrong_text) return std::nullopt;
-  const auto correct = world::parse_tile_position(*correct_text);
-  const auto wrong = world::parse_tile_position(*wrong_text);
-  if (!correct || !wrong) return std::nullopt;
-  return Labyrinth{room_nr, book_nr, *correct, *wrong};
+// The house or book before the one numbered `number` ("05" -> 4); 0 when there is none or it is no number.
+int previous_of(const std::string& number) {
+  return static_cast<int>(engine::parse_whole_number(number).value_or(0)) - 1;
 }
 
 }  // namespace
@@ -42,16 +35,14 @@ bool GameView::check_doors() {
     scroll_to_player();
     return false;
   }
-  const engine::Properties& door = doors.front()->properties;
-  const auto next_map = engine::get_string(door, "next_map");
-  const auto start_x = engine::get_int(door, "start_x");
-  const auto start_y = engine::get_int(door, "start_y");
-  if (!next_map || !start_x || !start_y) return false;  // an incomplete door is no door
+  const auto door = world::read_door(doors.front()->properties);
+  if (!door) return false;
+  const std::string& next_map = door->next_map;
 
   // A door the world got wrong says so, rather than asking for a key that no quiz can give.
-  const bool into_room = *next_map != content::START_MAP;
-  const std::string room_nr = room_number_of(*next_map);
-  const bool loaded = map_list->contains(*next_map);
+  const bool into_room = next_map != content::START_MAP;
+  const std::string room_nr = room_number_of(next_map);
+  const bool loaded = map_list->contains(next_map);
   if (!loaded || (into_room && !content::tracked_number(room_nr))) {
     message = "Dieser Raum kann nicht geöffnet werden.";
     // Said once: the player may stand on the door for many updates.
@@ -59,8 +50,8 @@ bool GameView::check_doors() {
         {.file = content::relative_name(content::Folder::maps,
                                             content::map_file_in(content::folder_path(content::Folder::maps), cur_map_name)),
          .key = "next_map",
-         .reason = loaded ? "eine Tür führt zur Karte \"" + *next_map + "\", deren Schlüssel kein Quiz geben kann"
-                          : "eine Tür führt zur Karte \"" + *next_map +
+         .reason = loaded ? "eine Tür führt zur Karte \"" + next_map + "\", deren Schlüssel kein Quiz geben kann"
+                          : "eine Tür führt zur Karte \"" + next_map +
                                 "\", die es nicht gibt oder die nicht geladen werden kann",
          .fix = "Berichtige \"next_map\" (Karten heißen \"" + std::string(content::START_MAP) + "\" und \"" +
                 content::room_map("01") + "\" bis \"" + content::room_map("09") + "\")"});
@@ -70,8 +61,8 @@ bool GameView::check_doors() {
     message = "Du hast keinen Schlüssel!";
     return false;
   }
-  play(*next_map == content::START_MAP ? door_close_sound : door_open_sound);
-  switch_map(*next_map, static_cast<int>(*start_x), static_cast<int>(*start_y));
+  play(next_map == content::START_MAP ? door_close_sound : door_open_sound);
+  switch_map(next_map, door->start.column, door->start.row);
   return true;
 }
 
@@ -82,20 +73,20 @@ void GameView::check_quiz(const std::vector<engine::SpritePtr>& gates) {
   }
   const engine::Sprite& gate = *gates.front();
   const bool steps_onto = tile_steps_.take(gate);
-  const auto room_nr = engine::get_string(gate.properties, "room");
-  if (!room_nr) return;  // a gate without a room leads nowhere
+  const auto read = world::read_gate(gate.properties);
+  if (!read) return;
 
   // Houses are played in order: a gate opens only when the house before it is solved. A room that is no number
   // has no house before it; an author's preview opens houses in any order.
-  const auto previous = engine::get_int(gate.properties, "room").value_or(0) - 1;
-  if (previous >= 1 && !gd.is_preview() && !gd.has_all_tasks(two_digits(static_cast<int>(previous)))) {
+  const int previous = previous_of(read->room);
+  if (previous >= 1 && !gd.is_preview() && !gd.has_all_tasks(two_digits(previous))) {
     message = "Haus " + std::to_string(previous) + " ist noch nicht gelöst!";
     return;
   }
   if (!steps_onto || !screens.quiz) return;
   play(laser_sound);
   push_back(gate, GATE_PUSH_BACK);
-  screens.quiz(*room_nr);
+  screens.quiz(read->room);
 }
 
 void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
@@ -106,29 +97,28 @@ void GameView::check_views(const std::vector<engine::SpritePtr>& book_tiles) {
   const engine::Sprite& tile = *book_tiles.front();
   const bool steps_onto = tile_steps_.take(tile);
   labyrinth.reset();
-  const auto room_nr = engine::get_string(tile.properties, "room");
-  const auto book_nr = engine::get_string(tile.properties, "book");
-  if (!room_nr || !book_nr) return;
-  const bool help_tile = engine::has_property(tile.properties, "help");
+  const auto read = world::read_book_tile(tile.properties);
+  if (!read) return;
+  const std::string& room_nr = read->room;
+  const std::string& book_nr = read->book;
   // Stored whenever the player is on the tile, even when its book stays closed: whatever screen comes next, the
   // world returns with the player on the labyrinth's outcome.
-  labyrinth = labyrinth_of(tile.properties, *room_nr, *book_nr);
+  if (read->labyrinth) labyrinth = Labyrinth{room_nr, book_nr, read->labyrinth->correct, read->labyrinth->wrong};
 
-  if (help_tile) {
+  if (read->help) {
     if (!steps_onto) return;
     hint_message.clear();
-    gd.unlock_book(*room_nr, *book_nr);
-    open_book_tile(tile, *room_nr, *book_nr, true);
-  } else if (gd.is_book_locked(*room_nr, *book_nr)) {
+    gd.unlock_book(room_nr, book_nr);
+    open_book_tile(tile, room_nr, book_nr, true);
+  } else if (gd.is_book_locked(room_nr, book_nr)) {
     if (!steps_onto) return;
     push_back(tile, BOOK_PUSH_BACK);
     show_hint("Suche nach Hilfe.");
-  } else if (const auto previous = engine::get_int(tile.properties, "book").value_or(0) - 1;
-             previous >= 1 && !gd.is_preview() &&
-             !gd.has_all_tasks(*room_nr, two_digits(static_cast<int>(previous)))) {
+  } else if (const int previous = previous_of(book_nr);
+             previous >= 1 && !gd.is_preview() && !gd.has_all_tasks(room_nr, two_digits(previous))) {
     message = "Buch " + std::to_string(previous) + " ist noch nicht gelöst!";
   } else if (steps_onto) {
-    open_book_tile(tile, *room_nr, *book_nr, false);
+    open_book_tile(tile, room_nr, book_nr, false);
   }
 }
 
