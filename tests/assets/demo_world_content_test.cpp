@@ -191,17 +191,33 @@ struct Realistic {
 constexpr Realistic REALISTIC[] = {
     {"mA", "LED", 1, 30},                // an LED's forward current
     {"A", "LED", 0.001, 0.03},
+    {"mA", "Körper", 1, 500},            // through a body between its hands: from a tingle to mains
     {"V", "Steckdose", 230, 230},        // mains voltage in Germany
     {"V", "Wasserkocher", 230, 230},
     {"V", "Batterie", 1.2, 24},          // cells in series, as a learner's torch or toy holds them
     {"V", "", 0.5, 24},                  // voltages a class works with outside the mains
     {"A", "Steckdose", 0.01, 16},        // a household circuit's fuse is 16 A
+    {"A", "Hochspannungsleitung", 1, 2500},  // one circuit of a 380-kV line
     {"A", "", 0.001, 16},
     {"W", "Lampe", 1, 100},              // a bulb
     {"W", "", 1, 3680},                  // what one socket gives: 230 V at 16 A
     {"Ω", "", 1, 100000},
+    {"kWh", "Jahr", 1, 5000},            // what a household (2000 to 4000) or one device uses in a year
     {"kWh", "", 0.01, 100},
+    {"€", "", 0.01, 2000},               // up to a household's bill for a year
+    {"ct", "Kilowattstunde", 25, 50},    // the price of one kWh
     {"Stunden", "", 0.1, 24},
+    {"Sekunden", "Donner", 1, 60},       // from flash to thunder; beyond about 20 km no thunder is heard
+    {"km", "Donner", 0.3, 20},
+    {"m", "Donner", 100, 20000},
+    {"Sekunden", "Umdrehung", 1, 60},    // a generator watched for up to a minute
+    {"Umdrehungen", "", 1, 10000},
+    {"Hz", "", 50, 60},                  // the mains of Europe and of America
+    {"Windungen", "", 10, 25000},        // coils of electromagnets and school or household transformers
+    {"m", "Draht", 1, 20},               // wire a learner winds into a coil
+    {"cm", "Windung", 1, 10},            // one turn round a nail or a tube
+    {"kV", "", 0.4, 380},                // the grid's levels, from the street to the long-distance lines
+    {"MW", "", 1, 2000},                 // what one line or one power plant carries
     {"Anzahl", "", 1, 20},               // parts a learner puts together
 };
 
@@ -214,14 +230,17 @@ bool realistic(std::string_view unit, const std::string& statement, double value
   return false;
 }
 
-// The unit the question asks for: "(in Ampere)" or "Wie viel Ampere" gives "A".
+// The unit the question asks for: "(in Ampere)" or "Wie viel Ampere" gives "A", "Wie viele Windungen" a count of turns.
 std::string_view answer_unit(const std::string& statement) {
   static const std::pair<std::string_view, std::string_view> UNITS[] = {
-      {"Ampere", "A"}, {"Volt", "V"}, {"Watt", "W"}, {"Ohm", "Ω"}, {"kWh", "kWh"}};
+      {"Ampere", "A"}, {"Milliampere", "mA"}, {"Volt", "V"}, {"Watt", "W"}, {"Ohm", "Ω"}, {"kWh", "kWh"},
+      {"Euro", "€"}, {"Kilometern", "km"}, {"Metern", "m"}, {"Windungen", "Windungen"},
+      {"Umdrehungen", "Umdrehungen"}};
   for (const auto& [word, unit] : UNITS) {
     const std::string named(word);
     if (statement.find("(in " + named + ")") != std::string::npos ||
-        statement.find("Wie viel " + named) != std::string::npos) {
+        statement.find("Wie viel " + named) != std::string::npos ||
+        statement.find("Wie viele " + named) != std::string::npos) {
       return unit;
     }
   }
@@ -230,7 +249,8 @@ std::string_view answer_unit(const std::string& statement) {
 
 // The unit written after a drawn value: "<mA> mA" gives "mA"; a value without one ("<n> Batterien") is a count.
 std::string_view unit_after(const std::string& statement, const std::string& variable) {
-  static const std::string_view UNITS[] = {"mA", "A", "V", "W", "Ω", "kWh", "Stunden"};
+  static const std::string_view UNITS[] = {"mA", "A", "V", "W", "Ω", "kWh", "Stunden", "ct", "Sekunden", "Windungen",
+                                           "Hz", "kV", "MW", "cm", "m"};
   const std::string mark = "<" + variable + "> ";
   const auto at = statement.find(mark);
   if (at == std::string::npos) return "Anzahl";

@@ -20,5 +20,8 @@ struct Picture {
 std::span<const Picture> diagram_pictures();  // pictures_diagrams.cpp: circuits, formulas, safety
 std::span<const Picture> scene_pictures();    // pictures_scenes.cpp: puzzle pictures, Funki's pages
 std::span<const Picture> card_pictures();     // pictures_cards.cpp: memory and puzzle cards, the card back
+std::span<const Picture> nature_pictures();   // pictures_nature.cpp: charge, lightning, the body and safety
+std::span<const Picture> energy_pictures();   // pictures_energy.cpp: energy sources, the bill, LED and sensors
+std::span<const Picture> magnetism_pictures();  // pictures_magnetism.cpp: magnets, induction, transformer, grid
 
 }  // namespace assets

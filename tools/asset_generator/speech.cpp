@@ -34,6 +34,30 @@ constexpr Speech SPEECHES[] = {
      "in der Badewanne. Ziehe einen Stecker immer am Stecker heraus und nicht am Kabel. Ein kaputtes Kabel "
      "zeigst du sofort einem Erwachsenen. Und draußen gilt: Halte Abstand von Hochspannungsleitungen und "
      "Bahnoberleitungen. So bleibst du sicher!"},
+    {"funki_energie.wav",
+     "Hallo, hier ist Funki! Weißt du, woher der Strom aus der Steckdose kommt? Er wird in Kraftwerken "
+     "gemacht. Im Kohlekraftwerk und im Gaskraftwerk wird etwas verbrannt. Die Hitze dreht eine Turbine, und "
+     "die Turbine treibt einen Generator an. Dabei entsteht viel Kohlendioxid, das die Erde "
+     "aufheizt. Sonne, Wind und Wasser gehen dagegen nie aus. Das Windrad dreht den Generator direkt, und "
+     "Solarzellen machen aus Sonnenlicht sofort Strom. Darum heißen sie erneuerbare Energien. Und die beste "
+     "Energie ist die, die wir gar nicht brauchen: Schalte Geräte ganz aus, wenn du sie nicht benutzt!"},
+    {"funki_gewitter.wav",
+     "Hallo, hier ist Funki! Heute erzähle ich dir von meinem großen Bruder, dem Blitz. Ein Blitz ist ein "
+     "riesiger Funke zwischen einer Gewitterwolke und der Erde. Er macht die Luft so heiß, dass sie knallt: "
+     "Das ist der Donner. Das Licht des Blitzes siehst du sofort, aber der Schall braucht für einen Kilometer "
+     "ungefähr drei Sekunden. Zähle also die Sekunden vom Blitz bis zum Donner und teile durch drei. Zählst du "
+     "neun Sekunden, ist das Gewitter etwa drei Kilometer weit weg. Zählst du weniger als dreißig Sekunden, geh "
+     "sofort in ein Haus oder in ein Auto. Stell dich nie unter einen einzelnen Baum, und komm aus dem Wasser. "
+     "Und geh erst dreißig Minuten nach dem letzten Donner wieder hinaus. Dann kann dir mein großer Bruder "
+     "nichts tun!"},
+    {"funki_magnet.wav",
+     "Hallo, hier ist Funki! Heute geht es um Magnete. Jeder Magnet hat zwei Pole: einen Nordpol und einen "
+     "Südpol. Halte zwei Magnete aneinander, dann merkst du: Gleiche Pole stoßen sich ab, ungleiche Pole ziehen "
+     "sich an. Ein Magnet zieht Dinge aus Eisen an, zum Beispiel einen Nagel oder eine Büroklammer. Kupfer, "
+     "Aluminium, Holz und Kunststoff zieht er nicht an. Um den Magneten herum ist ein Magnetfeld. Man zeichnet "
+     "es mit Feldlinien, die außen vom Nordpol zum Südpol laufen. Auch die Erde ist ein riesiger Magnet. Darum "
+     "zeigt der Nordpol einer Kompassnadel immer nach Norden. Und weißt du, was das Tollste ist? Mit Strom "
+     "kannst du selbst einen Magneten bauen. Das lernst du im nächsten Buch!"},
 };
 
 // Runs espeak-ng without a shell, so the text is never read as a command; returns whether it succeeded.

@@ -1,0 +1,985 @@
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "palette.hpp"
+#include "picture_kit.hpp"
+#include "pictures.hpp"
+
+// Houses 7 and 8: where electricity comes from, what it costs, and the first pieces of electronics (diode,
+// LED, series resistor, sensors). The energy sources are small icons drawn in a 200 x 150 box around their
+// centre; the overview picture, the memory cards and Funki's page all use the same icons.
+namespace assets {
+namespace {
+
+using namespace kit;
+
+constexpr double PI = std::numbers::pi;
+constexpr double W = FRAME_W, H = FRAME_H;
+
+constexpr Rgb PANEL_BLUE = hex(0x2c4a8a);
+constexpr Rgb STEEL = hex(0x8a8a92);
+constexpr Rgb COAL = hex(0x2b2a2e);
+constexpr Rgb SMOKE = hex(0x9a9aa2);
+constexpr Rgb GAS_FLAME = hex(0x3b7fe0);
+constexpr Rgb LED_RED = hex(0xe53b2f);
+constexpr Rgb RENEWABLE = hex(0x3f8a4a);
+constexpr Rgb FOSSIL = hex(0x7a5a44);
+
+void sheet(cairo_t* cr, const std::string& title) {
+  paper(cr, W, H, pal::PAPER, pal::PAPER);
+  text(cr, title, "Bold 28", W / 2, 52, INK);
+}
+
+void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  set_color(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// An arrow head at (x, y) pointing along the angle.
+void arrow_head(cairo_t* cr, double x, double y, double angle, double size, Rgb c) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, size, 0);
+  cairo_line_to(cr, -size * 0.7, -size * 0.8);
+  cairo_line_to(cr, -size * 0.7, size * 0.8);
+  cairo_close_path(cr);
+  set_color(cr, c);
+  cairo_fill(cr);
+}
+
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  const double angle = std::atan2(y1 - y0, x1 - x0);
+  stroke_line(cr, x0, y0, x1 - std::cos(angle) * width, y1 - std::sin(angle) * width, width, c);
+  arrow_head(cr, x1, y1, angle, width * 2.2, c);
+}
+
+// Numbered steps, one under the other, each wrapped at `width`.
+void steps(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
+  int number = 1;
+  for (const auto& line : lines) {
+    fill_ellipse(cr, x, y, 16, 16, ACCENT);
+    text(cr, std::to_string(number++), "Bold 17", x, y, pal::WHITE);
+    text(cr, line, "18", x + 28, y, INK, Align::Left, width);
+    y += step;
+  }
+}
+
+// ---- The energy sources, each in a 200 x 150 box centred on the origin -------------------------------------
+
+void sun(cairo_t* cr, double x, double y, double r) {
+  glow(cr, x, y, r * 2.2, pal::FLOWER_YELLOW, 0.6);
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * PI / 5;
+    stroke_line(cr, x + std::cos(a) * r * 1.3, y + std::sin(a) * r * 1.3, x + std::cos(a) * r * 1.75,
+                y + std::sin(a) * r * 1.75, 4, pal::GOLD);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * PI);
+  fill_outlined(cr, pal::FLOWER_YELLOW, pal::GOLD, 3);
+}
+
+void solar_panel(cairo_t* cr, double x, double y, double w, double h) {
+  const double lean = h * 0.45;
+  cairo_move_to(cr, x - w / 2, y + h / 2);
+  cairo_line_to(cr, x + w / 2, y + h / 2);
+  cairo_line_to(cr, x + w / 2 + lean, y - h / 2);
+  cairo_line_to(cr, x - w / 2 + lean, y - h / 2);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fill_outlined(cr, PANEL_BLUE, INK, 3);
+  set_color(cr, hex(0x9fb8e0));
+  cairo_set_line_width(cr, 1.5);
+  for (int i = 1; i < 4; ++i) {
+    const double f = i / 4.0;
+    cairo_move_to(cr, x - w / 2 + w * f, y + h / 2);
+    cairo_line_to(cr, x - w / 2 + w * f + lean, y - h / 2);
+  }
+  for (int j = 1; j < 3; ++j) {
+    const double f = j / 3.0;
+    cairo_move_to(cr, x - w / 2 + lean * f, y + h / 2 - h * f);
+    cairo_line_to(cr, x + w / 2 + lean * f, y + h / 2 - h * f);
+  }
+  cairo_stroke(cr);
+}
+
+void icon_sonne(cairo_t* cr) {
+  sun(cr, -58, -38, 22);
+  stroke_line(cr, -20, 30, -20, 66, 6, STEEL);
+  stroke_line(cr, 50, 30, 50, 66, 6, STEEL);
+  solar_panel(cr, 0, 18, 130, 62);
+  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+}
+
+void wind_turbine(cairo_t* cr, double x, double ground, double height, double angle) {
+  const double hub = ground - height, blade = height * 0.55;
+  cairo_move_to(cr, x - height * 0.045, ground);
+  cairo_line_to(cr, x - height * 0.02, hub);
+  cairo_line_to(cr, x + height * 0.02, hub);
+  cairo_line_to(cr, x + height * 0.045, ground);
+  cairo_close_path(cr);
+  fill_outlined(cr, pal::WHITE, STEEL, 2.5);
+  // The nacelle, which holds the generator, sits behind the rotor.
+  rounded_rect(cr, x - height * 0.06, hub - height * 0.055, height * 0.28, height * 0.11, height * 0.035);
+  fill_outlined(cr, pal::WHITE, STEEL, 2.5);
+  for (int i = 0; i < 3; ++i) {
+    Saved saved(cr);
+    cairo_translate(cr, x, hub);
+    cairo_rotate(cr, angle + i * 2 * PI / 3);
+    const double t = height * 0.035;
+    cairo_move_to(cr, 0, -t);
+    cairo_curve_to(cr, blade * 0.35, -t * 2.2, blade * 0.85, -t * 0.8, blade, 0);
+    cairo_curve_to(cr, blade * 0.8, t * 0.9, blade * 0.35, t * 1.2, 0, t);
+    cairo_close_path(cr);
+    fill_outlined(cr, pal::WHITE, STEEL, 2.5);
+  }
+  fill_ellipse(cr, x, hub, height * 0.04, height * 0.04, hex(0xd0d0d8));
+}
+
+void icon_wind(cairo_t* cr) {
+  for (int i = 0; i < 3; ++i) {
+    const double y = -40 + i * 28;
+    set_color(cr, ACCENT, 0.7);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, -95, y);
+    cairo_curve_to(cr, -75, y - 10, -60, y + 10, -40, y);
+    cairo_stroke(cr);
+  }
+  wind_turbine(cr, 25, 68, 92, 0.4);
+  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+}
+
+void icon_wasser(cairo_t* cr) {
+  // The reservoir behind the dam, the dam, and the river below the power house.
+  cairo_rectangle(cr, -98, -30, 80, 98);
+  fill_vertical_gradient(cr, -30, pal::WATER_LIGHT, 68, pal::WATER_DEEP);
+  cairo_move_to(cr, -30, -50);
+  cairo_line_to(cr, 0, -50);
+  cairo_line_to(cr, 22, 68);
+  cairo_line_to(cr, -44, 68);
+  cairo_close_path(cr);
+  fill_outlined(cr, pal::STONE, pal::STONE_DARK, 3);
+  cairo_rectangle(cr, 10, 40, 88, 28);
+  fill_vertical_gradient(cr, 40, pal::WATER_LIGHT, 68, pal::WATER);
+  rounded_rect(cr, 34, 0, 50, 40, 4);
+  fill_outlined(cr, hex(0xf3e6cf), INK, 3);
+  text(cr, "⚡", "Bold 22", 59, 20, WARM);
+  arrow(cr, -30, 30, 14, 54, 5, pal::WHITE);
+}
+
+void icon_biomasse(cairo_t* cr) {
+  // Maize plants beside a biogas dome.
+  for (int i = 0; i < 3; ++i) {
+    const double x = -82 + i * 22;
+    stroke_line(cr, x, 68, x, -30 + i * 6, 4, pal::LEAF);
+    for (int k = 0; k < 3; ++k) {
+      const double y = 40 - k * 26 + i * 4, side = k % 2 ? -1 : 1;
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + side * 10, y - 14, x + side * 20, y - 12, x + side * 26, y - 4);
+      cairo_curve_to(cr, x + side * 18, y - 4, x + side * 8, y - 2, x, y);
+      fill_outlined(cr, pal::LEAF_LIGHT, pal::LEAF_DARK, 1.5);
+    }
+    fill_ellipse(cr, x + 5, 12 + i * 4, 5, 12, pal::FLOWER_YELLOW);
+  }
+  cairo_rectangle(cr, -10, 40, 108, 28);
+  fill_outlined(cr, pal::STONE, pal::STONE_DARK, 3);
+  cairo_new_path(cr);
+  cairo_arc(cr, 44, 40, 52, PI, 2 * PI);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0x5d8a55), INK, 3);
+  stroke_line(cr, 20, 10, 68, 10, 2.5, shade(hex(0x5d8a55), 0.7));
+  stroke_line(cr, 10, 26, 78, 26, 2.5, shade(hex(0x5d8a55), 0.7));
+  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+}
+
+void icon_erdwaerme(cairo_t* cr) {
+  cairo_rectangle(cr, -98, 0, 196, 70);
+  fill_vertical_gradient(cr, 0, pal::EARTH, 70, hex(0xd9583b));
+  // A house, and a pipe that reaches down into the warm ground.
+  cairo_rectangle(cr, -72, -36, 62, 36);
+  fill_outlined(cr, hex(0xfbe3c0), INK, 3);
+  cairo_move_to(cr, -80, -34);
+  cairo_line_to(cr, -41, -66);
+  cairo_line_to(cr, -2, -34);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xc0504a), INK, 3);
+  fill_rect(cr, -60, -26, 14, 12, pal::LAMP_LIGHT);
+  set_color(cr, pal::WATER_LIGHT);
+  cairo_set_line_width(cr, 6);
+  cairo_move_to(cr, 14, -6);
+  cairo_line_to(cr, 14, 60);
+  cairo_line_to(cr, 34, 60);
+  cairo_line_to(cr, 34, -6);
+  cairo_stroke(cr);
+  stroke_line(cr, -10, -6, 34, -6, 6, pal::WATER_LIGHT);
+  for (int i = 0; i < 3; ++i) {
+    const double x = 58 + i * 14;
+    set_color(cr, hex(0xffd08a));
+    cairo_set_line_width(cr, 3.5);
+    cairo_move_to(cr, x, 62);
+    cairo_curve_to(cr, x - 8, 50, x + 8, 40, x, 28);
+    cairo_stroke(cr);
+    arrow_head(cr, x, 20, -PI / 2, 7, hex(0xffd08a));
+  }
+}
+
+void smoke(cairo_t* cr, double x, double y) {
+  fill_ellipse(cr, x, y, 12, 9, SMOKE, 0.85);
+  fill_ellipse(cr, x + 14, y - 11, 15, 11, SMOKE, 0.8);
+  fill_ellipse(cr, x + 32, y - 21, 17, 12, SMOKE, 0.7);
+}
+
+void icon_kohle(cairo_t* cr) {
+  fill_rect(cr, -30, 8, 100, 60, hex(0xb8a48f));
+  cairo_rectangle(cr, -30, 8, 100, 60);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 40, 8);
+  cairo_line_to(cr, 46, -30);
+  cairo_line_to(cr, 60, -30);
+  cairo_line_to(cr, 66, 8);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xa06a50), INK, 3);
+  smoke(cr, 54, -40);
+  for (int i = 0; i < 3; ++i) fill_rect(cr, -20 + i * 22, 24, 14, 14, pal::LAMP_LIGHT);
+  // A heap of coal in front.
+  Rng rng(19);
+  cairo_move_to(cr, -98, 68);
+  cairo_curve_to(cr, -80, 20, -45, 20, -28, 68);
+  cairo_close_path(cr);
+  set_color(cr, COAL);
+  cairo_fill(cr);
+  for (int i = 0; i < 9; ++i) fill_ellipse(cr, rng.range(-86, -42), rng.range(44, 64), 5, 4, hex(0x55545c));
+}
+
+void flame(cairo_t* cr, double x, double y, double h, Rgb outer, Rgb inner) {
+  cairo_move_to(cr, x, y - h);
+  cairo_curve_to(cr, x + h * 0.45, y - h * 0.45, x + h * 0.4, y, x, y);
+  cairo_curve_to(cr, x - h * 0.4, y, x - h * 0.45, y - h * 0.45, x, y - h);
+  set_color(cr, outer);
+  cairo_fill(cr);
+  cairo_move_to(cr, x, y - h * 0.55);
+  cairo_curve_to(cr, x + h * 0.22, y - h * 0.25, x + h * 0.2, y, x, y);
+  cairo_curve_to(cr, x - h * 0.2, y, x - h * 0.22, y - h * 0.25, x, y - h * 0.55);
+  set_color(cr, inner);
+  cairo_fill(cr);
+}
+
+void icon_erdgas(cairo_t* cr) {
+  // A pipeline with a valve leads to a burner with blue flames.
+  fill_rect(cr, -98, 40, 120, 18, hex(0xf0c25a));
+  cairo_rectangle(cr, -98, 40, 120, 18);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  stroke_line(cr, -60, 40, -60, 20, 5, INK);
+  cairo_new_path(cr);
+  cairo_arc(cr, -60, 14, 12, 0, 2 * PI);
+  fill_outlined(cr, PLUS_RED, INK, 3);
+  rounded_rect(cr, 10, 36, 80, 26, 8);
+  fill_outlined(cr, STEEL, INK, 3);
+  for (int i = 0; i < 4; ++i) flame(cr, 22 + i * 19, 36, 48 + (i % 2) * 18, GAS_FLAME, hex(0xa8d4ff));
+}
+
+void icon_erdoel(cairo_t* cr) {
+  // A pump jack nodding over its well, with a drop of crude oil.
+  cairo_move_to(cr, -44, 64);
+  cairo_line_to(cr, -10, -22);
+  cairo_line_to(cr, 24, 64);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  {
+    Saved saved(cr);
+    cairo_translate(cr, -10, -22);
+    cairo_rotate(cr, -0.12);
+    rounded_rect(cr, -80, -8, 150, 16, 6);
+    fill_outlined(cr, hex(0xe0574c), INK, 3);
+    // The horse head.
+    cairo_move_to(cr, 62, -14);
+    cairo_curve_to(cr, 92, -10, 94, 30, 74, 40);
+    cairo_line_to(cr, 66, 10);
+    cairo_close_path(cr);
+    fill_outlined(cr, hex(0xe0574c), INK, 3);
+    stroke_line(cr, -74, 8, -74, 40, 5, INK);
+    fill_ellipse(cr, -74, 44, 14, 14, STEEL);
+  }
+  stroke_line(cr, 66, 20, 66, 64, 3, INK);
+  rounded_rect(cr, 54, 56, 24, 12, 3);
+  fill_outlined(cr, STEEL, INK, 2);
+  cairo_move_to(cr, 88, -52);
+  cairo_curve_to(cr, 102, -30, 102, -18, 88, -16);
+  cairo_curve_to(cr, 74, -18, 74, -30, 88, -52);
+  set_color(cr, COAL);
+  cairo_fill(cr);
+  stroke_line(cr, -95, 68, 95, 68, 4, pal::EARTH);
+}
+
+using Icon = void (*)(cairo_t*);
+
+// Draws an icon with its 200 x 150 box scaled by `scale` around (x, y).
+void place(cairo_t* cr, Icon icon, double x, double y, double scale) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  icon(cr);
+}
+
+struct Source {
+  const char* name;
+  Icon icon;
+  bool renewable;
+};
+
+constexpr Source SOURCES[] = {
+    {"Sonne", icon_sonne, true},       {"Wind", icon_wind, true},          {"Wasser", icon_wasser, true},
+    {"Biomasse", icon_biomasse, true}, {"Erdwärme", icon_erdwaerme, true}, {"Kohle", icon_kohle, false},
+    {"Erdgas", icon_erdgas, false},    {"Erdöl", icon_erdoel, false},
+};
+
+// ---- House 7: the sources, the wind turbine, the bill ---------------------------------------------------------
+
+void source_tile(cairo_t* cr, const Source& s, double x, double y) {
+  rounded_rect(cr, x - 100, y - 83, 200, 166, 16);
+  set_color(cr, pal::WHITE);
+  cairo_fill(cr);
+  place(cr, s.icon, x, y - 12, 0.85);
+  text(cr, s.name, "Bold 19", x, y + 66, INK);
+}
+
+void panel(cairo_t* cr, double x, double w, Rgb colour, const std::string& title) {
+  rounded_rect(cr, x, 90, w, 410, 22);
+  set_color(cr, mix(colour, pal::WHITE, 0.85));
+  cairo_fill(cr);
+  text(cr, title, "Bold 20", x + w / 2, 116, colour);
+}
+
+void paint_energie_quellen(cairo_t* cr, int) {
+  sheet(cr, "Woher kommt der Strom?");
+  // The five renewable sources fill three columns on the left, the three fossil ones two on the right; the
+  // free place of each side holds its one-line lesson.
+  constexpr double ROW[] = {225, 400}, LEFT[] = {160, 380, 600}, RIGHT[] = {860, 1080};
+  panel(cr, 40, 680, RENEWABLE, "Erneuerbar: Sie gehen nie aus");
+  panel(cr, 740, 460, FOSSIL, "Fossil: Sie gehen zur Neige");
+  for (int i = 0; i < 5; ++i) source_tile(cr, SOURCES[i], LEFT[i % 3], ROW[i / 3]);
+  text(cr, "Strom aus Sonne, Wind und Wasser entsteht, ohne dass etwas verbrannt wird.", "Italic 17", LEFT[2], ROW[1],
+       INK, Align::Centre, 190);
+  for (int i = 5; i < 8; ++i) source_tile(cr, SOURCES[i], RIGHT[(i - 5) % 2], ROW[(i - 5) / 2]);
+  text(cr, "Beim Verbrennen entsteht viel CO₂. Es heizt die Erde auf.", "Italic 17", RIGHT[1], ROW[1], INK,
+       Align::Centre, 190);
+}
+
+// Wind turns the rotor, the generator in the nacelle makes electricity, and it runs along the line to a house.
+// Three blades repeat every third of a turn, so eight frames of a twenty-fourth turn each loop smoothly.
+void paint_windrad_strip(cairo_t* cr, int frame) {
+  sheet(cr, "So macht ein Windrad Strom");
+  const double ground = 460, x = 330, height = 240, hub = ground - height;
+  rounded_rect(cr, 30, ground, 720, H - ground - 24, 14);
+  set_color(cr, pal::GRASS_LIGHT);
+  cairo_fill(cr);
+  // Gusts drift in from the left.
+  for (int row = 0; row < 4; ++row) {
+    const double y = 150 + row * 55;
+    for (int k = 0; k < 2; ++k) {
+      const double gx = 40 + std::fmod(k * 90 + (row % 2) * 45 + frame * 90 / 8.0, 180);
+      set_color(cr, ACCENT, 0.75);
+      cairo_set_line_width(cr, 4);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_move_to(cr, gx, y);
+      cairo_curve_to(cr, gx + 14, y - 9, gx + 28, y + 9, gx + 44, y);
+      cairo_stroke(cr);
+    }
+  }
+  text(cr, "Wind", "Bold 20", 110, 120, ACCENT);
+  wind_turbine(cr, x, ground, height, frame * 2 * PI / 24);
+  text(cr, "Rotor", "Bold 18", x - 120, hub - 120, INK);
+  stroke_line(cr, x + height * 0.18, hub - 10, 480, hub - 40, 2.5, INK);
+  text(cr, "Generator in der Gondel", "Bold 18", 488, hub - 40, INK, Align::Left);
+  // The line to the house, with five bright pulses running along it; each moves on by an eighth of their
+  // spacing per frame, so the last frame leads back into the first.
+  const double house_x = 620, line_y = ground - 8, spacing = 50;
+  stroke_line(cr, x, line_y, house_x, line_y, 6, WIRE);
+  for (int k = 0; k < 5; ++k) {
+    const double px = x + 20 + std::fmod((k + frame / 8.0) * spacing, 5 * spacing);
+    fill_ellipse(cr, px, line_y, 8, 8, BULB_ON);
+  }
+  fill_rect(cr, house_x, ground - 90, 110, 90, hex(0xfbe3c0));
+  cairo_move_to(cr, house_x - 14, ground - 88);
+  cairo_line_to(cr, house_x + 55, ground - 140);
+  cairo_line_to(cr, house_x + 124, ground - 88);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xc0504a), INK, 3);
+  glow(cr, house_x + 32, ground - 58, 30, BULB_ON, 0.5 + 0.15 * std::sin(frame * PI / 4));
+  fill_rect(cr, house_x + 20, ground - 70, 26, 24, pal::LAMP_LIGHT);
+  fill_rect(cr, house_x + 66, ground - 70, 26, 24, pal::LAMP_LIGHT);
+  fill_rect(cr, house_x + 46, ground - 38, 20, 38, pal::WOOD_DARK);
+  steps(cr,
+        {"Der Wind dreht den Rotor.", "Der Rotor treibt in der Gondel einen Generator an.",
+         "Der Generator erzeugt daraus elektrische Energie.", "Über Leitungen kommt der Strom in die Häuser."},
+        800, 150, 82, 380);
+}
+
+void paint_funki_energie(cairo_t* cr, int) {
+  paper(cr, W, H, hex(0xfdf3dc), hex(0xf3dfb8));
+  funki(cr, 250, 290, 320, -0.1);
+  speech_bubble(cr, 470, 80, 700, 230, 360, 220,
+                "Sonne, Wind, Wasser oder Kohle? Ich zeige dir, woher der Strom aus der Steckdose kommt!", "Bold 24");
+  place(cr, icon_sonne, 620, 420, 0.8);
+  place(cr, icon_wind, 820, 420, 0.8);
+  place(cr, icon_kohle, 1020, 420, 0.8);
+}
+
+void electricity_meter(cairo_t* cr, double x, double y) {
+  rounded_rect(cr, x - 150, y - 170, 300, 340, 18);
+  fill_outlined(cr, hex(0xe8e4dc), INK, 4);
+  text(cr, "Stromzähler", "Bold 20", x, y - 140, INK);
+  rounded_rect(cr, x - 120, y - 110, 240, 60, 6);
+  fill_outlined(cr, COAL, INK, 3);
+  const char* digits[] = {"0", "3", "5", "1", "2", "4"};
+  for (int i = 0; i < 6; ++i) {
+    const double dx = x - 100 + i * 37 + (i == 5 ? 8 : 0);
+    if (i == 5) fill_rect(cr, dx - 15, y - 104, 30, 48, PLUS_RED);
+    text(cr, digits[i], "Bold 30", dx, y - 80, pal::WHITE);
+  }
+  text(cr, ",", "Bold 30", x + 73, y - 72, pal::WHITE);
+  text(cr, "kWh", "Bold 22", x, y - 20, INK);
+  text(cr, "230 V   50 Hz", "16", x, y + 20, INK);
+  fill_ellipse(cr, x - 70, y + 80, 10, 10, PLUS_RED);
+  text(cr, "blinkt bei Verbrauch", "15", x - 50, y + 80, INK, Align::Left);
+}
+
+void paint_stromrechnung(cairo_t* cr, int) {
+  sheet(cr, "Die Stromrechnung");
+  electricity_meter(cr, 200, 300);
+  const double fx = 400;
+  text(cr, "Energie = Leistung · Zeit", "Bold 26", fx, 120, INK, Align::Left);
+  text(cr, "E = P · t      1 kWh = 1 kW · 1 h", "Bold 22", fx, 165, ACCENT, Align::Left);
+  text(cr, "Kosten = Energie · Preis pro kWh", "Bold 26", fx, 235, INK, Align::Left);
+  rounded_rect(cr, fx, 275, 790, 150, 16);
+  set_color(cr, hex(0xfde7b0));
+  cairo_fill(cr);
+  text(cr, "Beispiel: Ein Föhn mit 2000 W läuft eine halbe Stunde.", "Bold 19", fx + 24, 305, INK, Align::Left);
+  text(cr, "2000 W = 2 kW        E = 2 kW · 0,5 h = 1 kWh", "18", fx + 24, 345, INK, Align::Left);
+  text(cr, "Bei 40 ct pro kWh kostet das: 1 kWh · 40 ct/kWh = 40 ct", "18", fx + 24, 385, INK, Align::Left);
+  text(cr, "Ein Haushalt mit drei Personen braucht im Jahr etwa 3000 kWh.", "Italic 18", fx, 465, INK, Align::Left);
+}
+
+// An old bulb with its filament and a modern LED bulb side by side.
+void bulbs_icon(cairo_t* cr, double x, double y) {
+  for (int k = 0; k < 2; ++k) {
+    const double bx = x - 45 + k * 90;
+    if (k == 1) glow(cr, bx, y - 20, 50, BULB_ON, 0.7);
+    cairo_new_path(cr);
+    cairo_arc(cr, bx, y - 20, 32, 0.75 * PI, 2.25 * PI);
+    cairo_line_to(cr, bx + 14, y + 22);
+    cairo_line_to(cr, bx - 14, y + 22);
+    cairo_close_path(cr);
+    fill_outlined(cr, k ? pal::LAMP_LIGHT : hex(0xf6f1e4), INK, 3);
+    fill_rect(cr, bx - 15, y + 22, 30, 22, STEEL);
+    if (k == 0) {
+      set_color(cr, WARM);
+      cairo_set_line_width(cr, 2.5);
+      cairo_move_to(cr, bx - 10, y + 10);
+      cairo_line_to(cr, bx - 10, y - 20);
+      for (int i = 0; i < 4; ++i) cairo_line_to(cr, bx - 7 + i * 5, y - 20 + (i % 2 ? -6 : 6));
+      cairo_line_to(cr, bx + 10, y - 20);
+      cairo_line_to(cr, bx + 10, y + 10);
+      cairo_stroke(cr);
+    } else {
+      for (int i = 0; i < 3; ++i) fill_ellipse(cr, bx - 12 + i * 12, y - 22, 5, 5, pal::GOLD);
+    }
+  }
+  text(cr, "60 W", "Bold 16", x - 45, y + 62, INK);
+  text(cr, "8 W", "Bold 16", x + 45, y + 62, RENEWABLE);
+}
+
+// A television in standby, its red light still on, over a power strip whose switch turns it off for good.
+void power_strip_icon(cairo_t* cr, double x, double y) {
+  rounded_rect(cr, x - 55, y - 95, 110, 64, 8);
+  fill_outlined(cr, COAL, INK, 3);
+  fill_rect(cr, x - 18, y - 31, 36, 8, INK);
+  fill_ellipse(cr, x + 42, y - 42, 5, 5, LED_RED);
+  text(cr, "Standby", "Bold 15", x, y - 108, INK);
+  rounded_rect(cr, x - 100, y + 10, 200, 44, 12);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  for (int i = 0; i < 3; ++i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x - 60 + i * 46, y + 32, 15, 0, 2 * PI);
+    fill_outlined(cr, hex(0xeeeae2), INK, 2);
+  }
+  rounded_rect(cr, x + 76, y + 18, 18, 28, 4);
+  fill_outlined(cr, PLUS_RED, INK, 2);
+  text(cr, "Aus!", "Bold 18", x + 85, y - 4, PLUS_RED);
+}
+
+void pot_icon(cairo_t* cr, double x, double y) {
+  for (int i = 0; i < 3; ++i) {
+    set_color(cr, SMOKE, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x - 30 + i * 30, y - 55);
+    cairo_curve_to(cr, x - 40 + i * 30, y - 75, x - 20 + i * 30, y - 85, x - 30 + i * 30, y - 105);
+    cairo_stroke(cr);
+  }
+  rounded_rect(cr, x - 70, y - 30, 140, 70, 10);
+  fill_outlined(cr, STEEL, INK, 3);
+  cairo_move_to(cr, x - 78, y - 30);
+  cairo_curve_to(cr, x - 60, y - 52, x + 60, y - 52, x + 78, y - 30);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xb8b0a4), INK, 3);
+  fill_ellipse(cr, x, y - 48, 10, 6, INK);
+  // The hot plate of the stove under the pot.
+  fill_rect(cr, x - 90, y + 44, 180, 14, COAL);
+  fill_rect(cr, x - 60, y + 40, 120, 5, PLUS_RED);
+}
+
+// A light switch turned off, beside a bulb that is dark.
+void light_switch_icon(cairo_t* cr, double x, double y) {
+  rounded_rect(cr, x - 95, y - 50, 90, 104, 14);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  rounded_rect(cr, x - 74, y - 30, 48, 64, 8);
+  fill_outlined(cr, hex(0xeeeae2), INK, 2);
+  fill_rect(cr, x - 69, y + 2, 38, 27, hex(0xd8d2c6));
+  text(cr, "0", "Bold 18", x - 50, y + 15, INK);
+  cairo_new_path(cr);
+  cairo_arc(cr, x + 60, y - 20, 32, 0.75 * PI, 2.25 * PI);
+  cairo_line_to(cr, x + 74, y + 22);
+  cairo_line_to(cr, x + 46, y + 22);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xd8d2c6), INK, 3);
+  fill_rect(cr, x + 45, y + 22, 30, 22, STEEL);
+}
+
+void paint_stromsparen(cairo_t* cr, int) {
+  sheet(cr, "Energie sparen");
+  using Tip = void (*)(cairo_t*, double, double);
+  const struct {
+    Tip icon;
+    const char* rule;
+  } tips[] = {{bulbs_icon, "LED-Lampen statt Glühlampen: gleich hell, viel weniger Strom."},
+              {power_strip_icon, "Geräte ganz ausschalten: Auch Standby kostet Strom."},
+              {pot_icon, "Mit Deckel kochen: Das Wasser wird schneller heiß."},
+              {light_switch_icon, "Licht aus, wenn du den Raum verlässt."}};
+  for (int i = 0; i < 4; ++i) {
+    const double x = 165 + i * 303;
+    rounded_rect(cr, x - 135, 100, 270, 380, 22);
+    set_color(cr, i % 2 ? hex(0xf3e6cf) : hex(0xe4f0e0));
+    cairo_fill(cr);
+    tips[i].icon(cr, x, 230);
+    text(cr, tips[i].rule, "Bold 19", x, 395, INK, Align::Centre, 230);
+  }
+}
+
+// A house seen from its long side, with eight solar panels on the roof and a home battery by the door.
+void house_with_panels(cairo_t* cr, double x, double ground) {
+  constexpr double WIDTH = 300, WALL = 150, RIDGE = 120, OVERHANG = 24;
+  cairo_rectangle(cr, x, ground - WALL, WIDTH, WALL);
+  fill_outlined(cr, hex(0xfbe3c0), INK, 3);
+  const double y0 = ground - WALL - RIDGE, y1 = ground - WALL + 2;
+  const double top_l = x + 60, top_r = x + WIDTH - 60, low_l = x - OVERHANG, low_r = x + WIDTH + OVERHANG;
+  cairo_move_to(cr, low_l, y1);
+  cairo_line_to(cr, top_l, y0);
+  cairo_line_to(cr, top_r, y0);
+  cairo_line_to(cr, low_r, y1);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fill_outlined(cr, hex(0xc0504a), INK, 4);
+  // A point of the roof: u across (0 left, 1 right), v down the slope (0 ridge, 1 eaves).
+  const auto roof = [&](double u, double v) {
+    const double left = top_l + (low_l - top_l) * v, right = top_r + (low_r - top_r) * v;
+    return std::pair{left + (right - left) * u, y0 + (y1 - y0) * v};
+  };
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const double u0 = 0.1 + col * 0.205, u1 = u0 + 0.19, v0 = 0.12 + row * 0.4, v1 = v0 + 0.36;
+      const std::pair<double, double> corners[] = {roof(u0, v0), roof(u1, v0), roof(u1, v1), roof(u0, v1)};
+      cairo_move_to(cr, corners[0].first, corners[0].second);
+      for (const auto& [px, py] : corners) cairo_line_to(cr, px, py);
+      cairo_close_path(cr);
+      fill_outlined(cr, PANEL_BLUE, hex(0x9fb8e0), 2);
+    }
+  fill_rect(cr, x + 30, ground - 120, 56, 48, pal::LAMP_LIGHT);
+  fill_rect(cr, x + 214, ground - 120, 56, 48, pal::LAMP_LIGHT);
+  fill_rect(cr, x + 130, ground - 84, 40, 84, pal::WOOD_DARK);
+  rounded_rect(cr, x + 186, ground - 66, 40, 58, 6);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  fill_rect(cr, x + 193, ground - 30, 26, 16, RENEWABLE);
+  fill_rect(cr, x + 193, ground - 50, 26, 16, RENEWABLE);
+}
+
+// The picture hidden under house 7's puzzle: a house that makes its own electricity.
+void paint_solarhaus(cairo_t* cr, int) {
+  constexpr double w = 798, h = 600;
+  cairo_rectangle(cr, 0, 0, w, h);
+  fill_vertical_gradient(cr, 0, hex(0x7fc4ef), 420, hex(0xd8f0fb));
+  sun(cr, 110, 95, 46);
+  for (const auto& [cx, cy] : {std::pair{400.0, 80.0}, {640.0, 130.0}}) {
+    fill_ellipse(cr, cx, cy, 58, 24, pal::WHITE, 0.95);
+    fill_ellipse(cr, cx + 38, cy - 14, 38, 22, pal::WHITE, 0.95);
+  }
+  cairo_move_to(cr, 0, 400);
+  cairo_curve_to(cr, 220, 340, 520, 350, 798, 380);
+  cairo_line_to(cr, 798, 600);
+  cairo_line_to(cr, 0, 600);
+  cairo_close_path(cr);
+  set_color(cr, pal::GRASS_LIGHT);
+  cairo_fill(cr);
+  wind_turbine(cr, 620, 372, 170, 0.7);
+  wind_turbine(cr, 730, 380, 130, 1.9);
+  cairo_move_to(cr, 0, 500);
+  cairo_curve_to(cr, 260, 450, 520, 470, 798, 455);
+  cairo_line_to(cr, 798, 600);
+  cairo_line_to(cr, 0, 600);
+  cairo_close_path(cr);
+  set_color(cr, pal::GRASS);
+  cairo_fill(cr);
+  house_with_panels(cr, 170, 500);
+  // A tree and a path.
+  fill_rect(cr, 78, 420, 16, 80, pal::WOOD_DARK);
+  fill_ellipse(cr, 86, 400, 52, 58, pal::LEAF);
+  fill_ellipse(cr, 70, 385, 30, 30, pal::LEAF_LIGHT);
+  cairo_move_to(cr, 300, 500);
+  cairo_line_to(cr, 340, 500);
+  cairo_line_to(cr, 370, 600);
+  cairo_line_to(cr, 270, 600);
+  cairo_close_path(cr);
+  set_color(cr, pal::COBBLE);
+  cairo_fill(cr);
+  funki(cr, 690, 480, 100, 0.15);
+  text(cr, "Strom vom eigenen Dach!", "Bold 24", 560, 570, INK);
+}
+
+// ---- House 8: diode, LED, series resistor, sensors ------------------------------------------------------------
+
+// A diode on a wire through (x, y): anode before, cathode after, pointing along `angle`. An LED adds two arrows
+// for its light, which stay above or to the right of it however it is turned, and glows red when `light` > 0.
+void diode(cairo_t* cr, double x, double y, double size, double angle, bool led, double light = 0) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  if (std::cos(angle) < -0.5) cairo_scale(cr, 1, -1);
+  const double half = size * 0.5;
+  if (light > 0) glow(cr, 0, 0, size * (0.55 + 0.35 * light), LED_RED, 0.7 * light);
+  cairo_move_to(cr, -half * 0.7, -half * 0.75);
+  cairo_line_to(cr, half * 0.55, 0);
+  cairo_line_to(cr, -half * 0.7, half * 0.75);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fill_outlined(cr, light > 0 ? mix(pal::PAPER, LED_RED, 0.4 + 0.6 * light) : pal::PAPER, WIRE, 6);
+  stroke_line(cr, half * 0.55, -half * 0.8, half * 0.55, half * 0.8, 7, WIRE);
+  if (!led) return;
+  for (int k = 0; k < 2; ++k) {
+    const double bx = -half * 0.1 + k * half * 0.45, by = -half * 0.85;
+    const double ex = bx + half * 0.45, ey = by - half * 0.5;
+    stroke_line(cr, bx, by, ex - 5, ey + 5, 4, light > 0 ? LED_RED : WIRE);
+    arrow_head(cr, ex, ey, std::atan2(ey - by, ex - bx), 8, light > 0 ? LED_RED : WIRE);
+  }
+}
+
+// A battery standing upright, plus at the top, with its signs right beside the plates.
+void upright_battery(cairo_t* cr, double x, double y, double size) {
+  battery(cr, x, y, size, true, false);
+  const std::string font = "Bold " + std::to_string(static_cast<int>(size * 0.3));
+  text(cr, "+", font, x + size * 0.5 + 18, y - size * 0.16, PLUS_RED);
+  text(cr, "−", font, x + size * 0.5 + 18, y + size * 0.16, MINUS_BLUE);
+}
+
+// Text with Pango markup, for the subscripts of formulas; only for pictures drawn without a stretch.
+void markup(cairo_t* cr, const std::string& marked, const std::string& font, double x, double y, Rgb colour,
+            Align align = Align::Left) {
+  Saved saved(cr);
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* desc = pango_font_description_from_string(("Liberation Sans " + font).c_str());
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_markup(layout, marked.c_str(), -1);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2.0 : x - w;
+  set_color(cr, colour);
+  cairo_move_to(cr, left, y - h / 2.0);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+// A small circuit: battery left, a resistor at the bottom, an LED on top pointing right or left.
+void led_circuit(cairo_t* cr, double l, double r, bool forward) {
+  const double t = 170, b = 360;
+  wire(cr, l, t, r, t);
+  wire(cr, r, t, r, b);
+  wire(cr, r, b, l, b);
+  wire(cr, l, b, l, t);
+  upright_battery(cr, l, (t + b) / 2, 90);
+  resistor(cr, (l + r) / 2, b, 90);
+  diode(cr, (l + r) / 2, t, 80, forward ? 0 : PI, true, forward ? 1.0 : 0.0);
+  if (forward) {
+    arrow_head(cr, r, (t + b) / 2, PI / 2, 12, WARM);
+    arrow_head(cr, l + 50, b, PI, 12, WARM);
+  }
+}
+
+void paint_diode_led(cairo_t* cr, int) {
+  sheet(cr, "Diode und LED: Strom nur in eine Richtung");
+  led_circuit(cr, 80, 340, true);
+  text(cr, "Durchlassrichtung:", "Bold 18", 210, 410, RENEWABLE);
+  text(cr, "Strom fließt, die LED leuchtet.", "17", 210, 440, INK);
+  led_circuit(cr, 450, 710, false);
+  text(cr, "Sperrrichtung:", "Bold 18", 580, 410, PLUS_RED);
+  text(cr, "Kein Strom, die LED bleibt dunkel.", "17", 580, 440, INK);
+  // A real LED: a red dome on two legs; the longer leg is the anode.
+  const double x = 940;
+  glow(cr, x, 165, 80, LED_RED, 0.35);
+  stroke_line(cr, x - 22, 220, x - 22, 440, 7, STEEL);
+  stroke_line(cr, x + 22, 220, x + 22, 390, 7, STEEL);
+  cairo_new_path(cr);
+  cairo_arc(cr, x, 160, 42, PI, 2 * PI);
+  cairo_line_to(cr, x + 42, 212);
+  cairo_line_to(cr, x - 42, 212);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0xf2665a), shade(LED_RED, 0.6), 4);
+  rounded_rect(cr, x - 52, 208, 104, 14, 4);
+  fill_outlined(cr, hex(0xf2665a), shade(LED_RED, 0.6), 3);
+  fill_ellipse(cr, x - 14, 140, 8, 16, pal::WHITE, 0.7);
+  text(cr, "Anode (+)", "Bold 18", x - 40, 440, INK, Align::Right);
+  text(cr, "langes Bein", "16", x - 40, 465, INK, Align::Right);
+  text(cr, "Kathode (−)", "Bold 18", x + 40, 390, INK, Align::Left);
+  text(cr, "kurzes Bein", "16", x + 40, 415, INK, Align::Left);
+  const double column = 1120;
+  text(cr, "Eine rote LED", "Bold 20", column, 130, INK);
+  text(cr, "braucht etwa 2 V und 20 mA.", "17", column, 175, INK, Align::Centre, 200);
+  text(cr, "Für gleich viel Licht braucht sie nur etwa ein Siebtel der Energie einer Glühlampe.", "17", column, 290,
+       INK, Align::Centre, 200);
+}
+
+// An LED circuit is switched on: two frames open, one closing, three with the LED lighting up.
+void paint_led_strip(cairo_t* cr, int frame) {
+  const double closed[] = {0, 0, 0.5, 1, 1, 1};
+  const double light[] = {0, 0, 0, 0.5, 0.85, 1};
+  const bool on = frame >= 3;
+  sheet(cr, on ? "Schalter zu: Die LED leuchtet" : "Schalter offen: Die LED ist dunkel");
+  const double l = 140, t = 150, r = 620, b = 430, mid = (t + b) / 2;
+  wire(cr, l, t, r, t);
+  wire(cr, r, t, r, b);
+  wire(cr, r, b, l, b);
+  wire(cr, l, b, l, t);
+  upright_battery(cr, l, mid, 110);
+  text(cr, "9 V", "Bold 20", l - 70, mid, INK);
+  switch_symbol(cr, 290, t, 120, closed[frame]);
+  resistor(cr, 480, t, 110);
+  text(cr, "Vorwiderstand", "Bold 17", 480, t + 45, INK);
+  diode(cr, r, mid, 90, PI / 2, true, light[frame]);
+  text(cr, "LED", "Bold 20", r + 60, mid + 50, INK, Align::Left);
+  if (on) {
+    for (const auto& [ax, ay, angle] : {std::tuple{400.0, t, 0.0}, {r, mid + 90, PI / 2}, {380.0, b, PI}}) {
+      arrow_head(cr, ax, ay, angle, 13, WARM);
+    }
+  }
+  funki(cr, 950, 250, 170, on ? 0.15 : -0.15);
+  text(cr,
+       on ? "Der Strom fließt von Plus durch die LED zu Minus. Sie leuchtet rot."
+          : "Der Kreis ist offen: Es fließt kein Strom.",
+       "Bold 19", 950, 430, INK, Align::Centre, 520);
+}
+
+void voltage_arrow(cairo_t* cr, double x0, double y0, double x1, double y1, const std::string& label, double lx,
+                   double ly, Align align) {
+  arrow(cr, x0, y0, x1, y1, 4, ACCENT);
+  markup(cr, label, "Bold 19", lx, ly, ACCENT, align);
+}
+
+void paint_vorwiderstand(cairo_t* cr, int) {
+  sheet(cr, "Der Vorwiderstand schützt die LED");
+  const double l = 190, t = 170, r = 600, b = 430, mid = (t + b) / 2, rx = (l + r) / 2;
+  wire(cr, l, t, r, t);
+  wire(cr, r, t, r, b);
+  wire(cr, r, b, l, b);
+  wire(cr, l, b, l, t);
+  upright_battery(cr, l, mid, 110);
+  voltage_arrow(cr, l - 70, t + 40, l - 70, b - 40, "U = 9 V", l - 84, mid, Align::Right);
+  resistor(cr, rx, t, 120);
+  text(cr, "R", "Bold 22", rx, t, INK);
+  voltage_arrow(cr, rx - 60, t - 42, rx + 60, t - 42, "U<sub>R</sub> = 7 V", rx, t - 74, Align::Centre);
+  diode(cr, r, mid, 90, PI / 2, true, 1.0);
+  voltage_arrow(cr, r + 70, mid - 55, r + 70, mid + 55, "U<sub>F</sub> = 2 V", r + 86, mid, Align::Left);
+  arrow_head(cr, rx, b, PI, 14, WARM);
+  text(cr, "I = 20 mA", "Bold 19", rx, b + 32, WARM);
+  const double fx = 840;
+  markup(cr, "R = (U − U<sub>F</sub>) / I", "Bold 30", fx, 140, INK);
+  text(cr, "R = (9 V − 2 V) / 0,02 A", "22", fx, 205, INK, Align::Left);
+  text(cr, "R = 7 V / 0,02 A = 350 Ω", "Bold 22", fx, 250, RENEWABLE, Align::Left);
+  markup(cr, "U<sub>F</sub>: die Durchlassspannung der LED", "17", fx, 305, INK);
+  text(cr, "Rechne zuerst um: 20 mA = 0,02 A.", "Italic 17", fx, 350, INK, Align::Left);
+  text(cr, "Ohne Vorwiderstand fließt zu viel Strom: Die LED brennt durch.", "Italic 17", fx, 415, INK, Align::Left,
+       360);
+}
+
+// A sensor's symbol: a resistor with two arrows of light falling on it (LDR) or with the slanted line and
+// "−ϑ" of a thermistor (NTC).
+void ldr_symbol(cairo_t* cr, double x, double y, double size) {
+  resistor(cr, x, y, size);
+  for (int k = 0; k < 2; ++k) {
+    const double ex = x - size * 0.12 + k * size * 0.3, ey = y - size * 0.26;
+    stroke_line(cr, ex - size * 0.3, ey - size * 0.35, ex - 6, ey - 7, 4, WARM);
+    arrow_head(cr, ex, ey, std::atan2(size * 0.35, size * 0.3), 9, WARM);
+  }
+}
+
+void ntc_symbol(cairo_t* cr, double x, double y, double size) {
+  resistor(cr, x, y, size);
+  stroke_line(cr, x - size * 0.45, y + size * 0.3, x + size * 0.3, y - size * 0.3, 4, PLUS_RED);
+  stroke_line(cr, x - size * 0.45, y + size * 0.3, x - size * 0.62, y + size * 0.3, 4, PLUS_RED);
+  text(cr, "−ϑ", "Bold 20", x + size * 0.52, y - size * 0.44, PLUS_RED);
+}
+
+// What a sensor senses, drawn under its symbol: the sun for light, a thermometer for warmth.
+void light_cue(cairo_t* cr, double x, double y) { sun(cr, x, y, 24); }
+
+void warmth_cue(cairo_t* cr, double x, double y) {
+  rounded_rect(cr, x - 11, y - 50, 22, 80, 11);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y + 34, 18, 0, 2 * PI);
+  fill_outlined(cr, PLUS_RED, INK, 3);
+  fill_rect(cr, x - 5, y - 20, 10, 44, PLUS_RED);
+  for (int i = 0; i < 4; ++i) stroke_line(cr, x + 11, y - 40 + i * 14, x + 20, y - 40 + i * 14, 2.5, INK);
+}
+
+// Axes with a falling curve: the more light or warmth, the smaller the resistance.
+void falling_graph(cairo_t* cr, double x, double y, double w, double h, const char* along) {
+  arrow(cr, x, y + h, x + w, y + h, 3.5, INK);
+  arrow(cr, x, y + h, x, y, 3.5, INK);
+  text(cr, along, "16", x + w, y + h + 22, INK, Align::Right);
+  text(cr, "Widerstand", "16", x + 10, y - 4, INK, Align::Left);
+  set_color(cr, ACCENT);
+  cairo_set_line_width(cr, 5);
+  cairo_move_to(cr, x + 14, y + 22);
+  cairo_curve_to(cr, x + w * 0.25, y + h * 0.75, x + w * 0.5, y + h * 0.85, x + w * 0.9, y + h * 0.9);
+  cairo_stroke(cr);
+}
+
+void paint_sensoren(cairo_t* cr, int) {
+  sheet(cr, "Sensoren: Widerstände, die messen");
+  const struct {
+    const char* name;
+    void (*symbol)(cairo_t*, double, double, double);
+    void (*cue)(cairo_t*, double, double);
+    const char* along;
+    const char* rule;
+    const char* use;
+    Rgb colour;
+  } panels[] = {{"LDR (Fotowiderstand)", ldr_symbol, light_cue, "Helligkeit",
+                 "Je heller, desto kleiner der Widerstand.", "Nachtlicht, Straßenlaterne", pal::GOLD},
+                {"NTC (Heißleiter)", ntc_symbol, warmth_cue, "Temperatur", "Je wärmer, desto kleiner der Widerstand.",
+                 "Thermometer, Wärmemelder", PLUS_RED}};
+  for (int i = 0; i < 2; ++i) {
+    const double x0 = 40 + i * 590;
+    rounded_rect(cr, x0, 90, 570, 410, 22);
+    set_color(cr, mix(panels[i].colour, pal::WHITE, 0.8));
+    cairo_fill(cr);
+    text(cr, panels[i].name, "Bold 22", x0 + 285, 122, INK);
+    wire(cr, x0 + 40, 230, x0 + 230, 230);
+    panels[i].symbol(cr, x0 + 135, 230, 110);
+    panels[i].cue(cr, x0 + 135, 320);
+    falling_graph(cr, x0 + 300, 170, 230, 180, panels[i].along);
+    text(cr, panels[i].rule, "Bold 19", x0 + 285, 410, INK, Align::Centre, 520);
+    text(cr, std::string("Zum Beispiel: ") + panels[i].use, "17", x0 + 285, 455, INK, Align::Centre, 520);
+  }
+}
+
+// ---- Cards --------------------------------------------------------------------------------------------------
+
+// Memory and puzzle cards are drawn in the 4:3 of the card on screen, stretched to fill the square file.
+constexpr double C = CARD, SEEN_H = C * 3 / 4, MID = SEEN_H / 2;
+
+void card(cairo_t* cr, Rgb rim) {
+  cairo_scale(cr, 1.0, C / SEEN_H);
+  fill_rect(cr, 0, 0, C, SEEN_H, rim);
+  rounded_rect(cr, 14, 14, C - 28, SEEN_H - 28, 30);
+  set_color(cr, pal::PAPER);
+  cairo_fill(cr);
+}
+
+constexpr Rgb PICTURE_RIM = hex(0x8fb8de), VALUE_RIM = hex(0xb7a4e0);
+
+template <int index>
+void source_picture_card(cairo_t* cr, int) {
+  card(cr, PICTURE_RIM);
+  place(cr, SOURCES[index].icon, C / 2, MID, 1.45);
+}
+
+template <int index>
+void source_name_card(cairo_t* cr, int) {
+  const Source& s = SOURCES[index];
+  const Rgb rim = s.renewable ? hex(0x8fc89a) : hex(0xc9a98c);
+  card(cr, rim);
+  text(cr, s.name, fitting_font(cr, s.name, "Bold", 54, C - 80), C / 2, MID - 35, INK);
+  text(cr, s.renewable ? "erneuerbar" : "fossil", "Bold 30", C / 2, MID + 50, shade(rim, 0.5));
+}
+
+struct Value {
+  const char* words;
+};
+
+template <const Value& v>
+void value_card(cairo_t* cr, int) {
+  card(cr, VALUE_RIM);
+  text(cr, v.words, fitting_font(cr, v.words, "Bold", 60, C - 80), C / 2, MID, INK);
+}
+
+constexpr Value V_2KWH{"2 kWh"}, V_1KWH{"1 kWh"}, V_HALF_KWH{"0,5 kWh"}, V_3EUR{"3 €"}, V_40CT{"40 ct"},
+    V_3000KWH{"3000 kWh"}, V_1000W{"1000 W"}, V_8760H{"8760 h"}, V_STANDBY{"Standby"};
+
+constexpr Picture ENERGY[] = {
+    {"energie_quellen.png", FRAME_W, FRAME_H, 1, paint_energie_quellen},
+    {"energie_anim_windrad.png", FRAME_W, FRAME_H, 8, paint_windrad_strip},
+    {"energie_funki.png", FRAME_W, FRAME_H, 1, paint_funki_energie},
+    {"energie_stromrechnung.png", FRAME_W, FRAME_H, 1, paint_stromrechnung},
+    {"energie_sparen.png", FRAME_W, FRAME_H, 1, paint_stromsparen},
+    {"energie_puzzle_solarhaus.png", 798, 600, 1, paint_solarhaus},
+    {"elektronik_diode_led.png", FRAME_W, FRAME_H, 1, paint_diode_led},
+    {"elektronik_anim_led.png", FRAME_W, FRAME_H, 6, paint_led_strip},
+    {"elektronik_vorwiderstand.png", FRAME_W, FRAME_H, 1, paint_vorwiderstand},
+    {"elektronik_sensoren.png", FRAME_W, FRAME_H, 1, paint_sensoren},
+    {"energie_bild_sonne.png", CARD, CARD, 1, source_picture_card<0>},
+    {"energie_bild_wind.png", CARD, CARD, 1, source_picture_card<1>},
+    {"energie_bild_wasser.png", CARD, CARD, 1, source_picture_card<2>},
+    {"energie_bild_biomasse.png", CARD, CARD, 1, source_picture_card<3>},
+    {"energie_bild_erdwaerme.png", CARD, CARD, 1, source_picture_card<4>},
+    {"energie_bild_kohle.png", CARD, CARD, 1, source_picture_card<5>},
+    {"energie_bild_erdgas.png", CARD, CARD, 1, source_picture_card<6>},
+    {"energie_bild_erdoel.png", CARD, CARD, 1, source_picture_card<7>},
+    {"energie_wort_sonne.png", CARD, CARD, 1, source_name_card<0>},
+    {"energie_wort_wind.png", CARD, CARD, 1, source_name_card<1>},
+    {"energie_wort_wasser.png", CARD, CARD, 1, source_name_card<2>},
+    {"energie_wort_biomasse.png", CARD, CARD, 1, source_name_card<3>},
+    {"energie_wort_erdwaerme.png", CARD, CARD, 1, source_name_card<4>},
+    {"energie_wort_kohle.png", CARD, CARD, 1, source_name_card<5>},
+    {"energie_wort_erdgas.png", CARD, CARD, 1, source_name_card<6>},
+    {"energie_wort_erdoel.png", CARD, CARD, 1, source_name_card<7>},
+    {"energie_wert_2_kwh.png", CARD, CARD, 1, value_card<V_2KWH>},
+    {"energie_wert_1_kwh.png", CARD, CARD, 1, value_card<V_1KWH>},
+    {"energie_wert_0_5_kwh.png", CARD, CARD, 1, value_card<V_HALF_KWH>},
+    {"energie_wert_3_euro.png", CARD, CARD, 1, value_card<V_3EUR>},
+    {"energie_wert_40_cent.png", CARD, CARD, 1, value_card<V_40CT>},
+    {"energie_wert_3000_kwh.png", CARD, CARD, 1, value_card<V_3000KWH>},
+    {"energie_wert_1000_watt.png", CARD, CARD, 1, value_card<V_1000W>},
+    {"energie_wert_8760_stunden.png", CARD, CARD, 1, value_card<V_8760H>},
+    {"energie_wert_standby.png", CARD, CARD, 1, value_card<V_STANDBY>},
+};
+
+}  // namespace
+
+std::span<const Picture> energy_pictures() { return ENERGY; }
+
+}  // namespace assets
