@@ -21,7 +21,8 @@ using Cell = std::pair<int, int>;  // column, row
 using Size = std::pair<std::uint32_t, std::uint32_t>;
 
 inline const fs::path RES = fs::path(FUNKELWERK_SOURCE_ROOT) / "res";
-inline const char* const MAP_NAMES[] = {"city", "room_01", "room_02", "room_03", "room_04"};
+inline const char* const MAP_NAMES[] = {"city",    "room_01", "room_02", "room_03", "room_04",
+                                        "room_05", "room_06", "room_07", "room_08", "room_09"};
 
 inline json read_json(const fs::path& file) {
   std::ifstream in(file);

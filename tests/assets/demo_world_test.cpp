@@ -90,7 +90,10 @@ std::map<std::string, std::set<Cell>> arrivals() {
 }
 
 TEST(DemoWorld, MapsHaveTheLayersAndTriggerPropertiesTheWorldReads) {
-  const std::map<std::string, size_t> book_tiles{{"city", 0}, {"room_01", 3}, {"room_02", 4}, {"room_03", 3}, {"room_04", 4}};
+  // Book tiles and help tiles of each map.
+  const std::map<std::string, size_t> book_tiles{{"city", 0},    {"room_01", 3}, {"room_02", 4}, {"room_03", 3},
+                                                 {"room_04", 4}, {"room_05", 2}, {"room_06", 4}, {"room_07", 3},
+                                                 {"room_08", 4}, {"room_09", 2}};
   for (const auto& [name, map] : maps()) {
     SCOPED_TRACE(name);
     EXPECT_EQ(map["orientation"], "orthogonal");

@@ -55,6 +55,7 @@ void paint_floor_tiles(cairo_t* cr, int);
 void paint_carpet(cairo_t* cr, int mask);
 void paint_inner_wall_top(cairo_t* cr, int mask);
 void paint_inner_wall(cairo_t* cr, int style_and_row);
+void paint_inner_wall_more(cairo_t* cr, int style_and_row);
 void paint_wall_window(cairo_t* cr, int);
 void paint_painting(cairo_t* cr, int);
 void paint_clock(cairo_t* cr, int);
@@ -71,6 +72,27 @@ void paint_armchair(cairo_t* cr, int);
 void paint_plant_big(cairo_t* cr, int);
 void paint_plant_small(cairo_t* cr, int);
 void paint_globe(cairo_t* cr, int);
+
+// tiles_lab.cpp
+void paint_floor_lab(cairo_t* cr, int);
+void paint_workbench(cairo_t* cr, int half);
+void paint_magnet_bench(cairo_t* cr, int half);
+void paint_circuit_bench(cairo_t* cr, int half);
+void paint_compass_stand(cairo_t* cr, int);
+void paint_coil_stand(cairo_t* cr, int);
+void paint_cot(cairo_t* cr, int half);
+void paint_first_aid(cairo_t* cr, int);
+void paint_led_board(cairo_t* cr, int);
+
+// tiles_machines.cpp
+void paint_generator(cairo_t* cr, int half);
+void paint_transformer(cairo_t* cr, int);
+void paint_pylon_model(cairo_t* cr, int);
+void paint_solar_panel(cairo_t* cr, int);
+void paint_wind_turbine(cairo_t* cr, int half);
+void paint_power_meter(cairo_t* cr, int);
+void paint_weather_station(cairo_t* cr, int half);
+void paint_lightning_model(cairo_t* cr, int);
 
 // tiles_triggers.cpp
 void paint_book_tile(cairo_t* cr, int);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "room_plans.hpp"
 #include "tiles.hpp"
 #include "world_maps.hpp"
 
@@ -12,37 +13,6 @@
 // book has room. A room may be split by inner walls into a closed back room with its own exit, which
 // only a labyrinth book's "correct" tile leads into.
 namespace assets {
-namespace {
-
-struct Piece {
-  int gid;
-  int col, row;
-  const char* layer;
-};
-
-struct Lectern {
-  int col, row;
-  const char* book;
-  bool help;
-  // A labyrinth book sends the player to one of these tiles after it; both empty for other books.
-  const char* correct = nullptr;
-  const char* wrong = nullptr;
-};
-
-struct Rect {
-  int col0, row0, col1, row1;  // inclusive; empty when col1 < col0
-};
-using Rug = Rect;
-
-struct RoomPlan {
-  int style;
-  int floor;
-  Rug rug;
-  std::vector<Piece> pieces;
-  std::vector<Lectern> lecterns;
-  std::vector<Rect> inner_walls = {};
-  std::vector<int> back_exits = {};  // columns of further exits in the bottom wall
-};
 
 // Tall shelves stand against the wall face, so they go above it.
 void shelves(std::vector<Piece>& pieces, int col0, int col1) {
@@ -51,6 +21,8 @@ void shelves(std::vector<Piece>& pieces, int col0, int col1) {
     pieces.push_back({bookshelf(c % 2, true), c, 2, BLOCKING_TOP});
   }
 }
+
+namespace {
 
 RoomPlan library() {
   RoomPlan plan{0, FLOOR_WOOD, {8, 6, 16, 10}, {}, {{8, 8, "01", false}, {12, 7, "02", false}, {16, 8, "03", false}}};
@@ -185,7 +157,8 @@ TiledMap shell(const RoomPlan& plan, const CityDoor& door) {
 
 TiledMap build_room(int room, const CityDoor& door) {
   using Plan = RoomPlan (*)();
-  constexpr Plan PLANS[] = {library, study, workshop, power_station};
+  constexpr Plan PLANS[] = {library,        study,      workshop,        power_station,  magnet_workshop,
+                            generator_hall, energy_lab, electronics_lab, weather_station};
   if (room < 1 || room > static_cast<int>(std::size(PLANS))) throw std::logic_error("no plan for room " + std::to_string(room));
   const RoomPlan plan = PLANS[room - 1]();
   TiledMap map = shell(plan, door);

@@ -16,6 +16,7 @@ inline constexpr int ROOF_PARTS = 6;       // ridge row left/middle/right, eave 
 inline constexpr int WALL_MATERIALS = 3;   // timber frame, plaster, brick
 inline constexpr int WALL_PARTS = 8;       // upper row left/middle/right/window, lower row the same
 inline constexpr int INNER_STYLES = 2;     // library green, study cream
+inline constexpr int MORE_INNER_STYLES = 4;  // workshop brick, machine hall, sunny lab, sky blue
 inline constexpr int BOOKSHELF_KINDS = 2;  // each two tiles tall: top, bottom
 
 enum Gid : int {
@@ -74,12 +75,35 @@ enum Gid : int {
   HELP_TILE,
   GATE,
   EXIT_MAT,
-  GID_END
+  // The later houses' interiors. Appended after everything else, so that every earlier gid, and with it every
+  // map drawn before, stays valid.
+  INNER_WALL_MORE,                 // MORE_INNER_STYLES x (upper, lower): inner wall styles 2 and up
+  FLOOR_LAB = INNER_WALL_MORE + MORE_INNER_STYLES * 2,
+  WORKBENCH,                       // 2: left with a vice, right with tools and a wire coil
+  MAGNET_BENCH = WORKBENCH + 2,    // 2: left with horseshoe magnets, right with a bar magnet in iron filings
+  CIRCUIT_BENCH = MAGNET_BENCH + 2,  // 2: left with a circuit board and LEDs, right with a soldering station
+  COMPASS_STAND = CIRCUIT_BENCH + 2,
+  COIL_STAND,                      // a coil on an iron core
+  GENERATOR,                       // 2: left the crank wheel, right the dynamo with its lamp
+  TRANSFORMER = GENERATOR + 2,
+  PYLON_MODEL,
+  SOLAR_PANEL,
+  WIND_TURBINE,                    // 2: top with the rotor, bottom with the tower's foot
+  POWER_METER = WIND_TURBINE + 2,  // blocking_top overlay for the inner wall
+  LED_BOARD,                       // blocking_top overlay for the inner wall
+  WEATHER_STATION,                 // 2: top with the wind vane and cups, bottom with the thermometer hut
+  LIGHTNING_MODEL = WEATHER_STATION + 2,  // a model house with its lightning rod
+  FIRST_AID,                       // blocking_top overlay for the inner wall
+  COT,                             // 2: head, foot
+  GID_END = COT + 2
 };
 
 constexpr int roof(int colour, int part) { return ROOF + colour * ROOF_PARTS + part; }
 constexpr int wall(int material, int part) { return WALL + material * WALL_PARTS + part; }
-constexpr int inner_wall(int style, bool lower) { return INNER_WALL + style * 2 + (lower ? 1 : 0); }
+constexpr int inner_wall(int style, bool lower) {
+  const int first = style < INNER_STYLES ? INNER_WALL + style * 2 : INNER_WALL_MORE + (style - INNER_STYLES) * 2;
+  return first + (lower ? 1 : 0);
+}
 constexpr int bookshelf(int kind, bool bottom) { return BOOKSHELF + kind * 2 + (bottom ? 1 : 0); }
 
 // Paints one 32 x 32 tile; the context is translated to the tile and clipped to it.

@@ -8,15 +8,54 @@
 namespace assets {
 namespace {
 
+enum class Pattern { Stripes, Dots, Bricks, Tiles, Waves };
+
 struct InnerStyle {
   Rgb paper;
   Rgb pattern;
   Rgb panel;  // wainscot
+  Pattern kind;
 };
-constexpr InnerStyle INNER[INNER_STYLES] = {
-    {hex(0x5f8062), hex(0x6f9272), hex(0x8a5a36)},  // library: green stripes over dark wood
-    {hex(0xeed8ae), hex(0xe2c48f), hex(0x7d9bb0)},  // study: cream dots over blue panels
+constexpr InnerStyle INNER[INNER_STYLES + MORE_INNER_STYLES] = {
+    {hex(0x5f8062), hex(0x6f9272), hex(0x8a5a36), Pattern::Stripes},  // library: green stripes over dark wood
+    {hex(0xeed8ae), hex(0xe2c48f), hex(0x7d9bb0), Pattern::Dots},     // study: cream dots over blue panels
+    {hex(0xb86a4e), hex(0xa35a42), hex(0x6b6f78), Pattern::Bricks},   // workshop: brick over grey steel
+    {hex(0xc9d3d6), hex(0xb3c0c4), hex(0x4e7a8c), Pattern::Tiles},    // machine hall: pale tiles over petrol
+    {hex(0xf3e3a0), hex(0xe8d078), hex(0x6f9a55), Pattern::Waves},    // sunny lab: yellow waves over green
+    {hex(0xbcd9ee), hex(0xa6c9e4), hex(0x3f5f8f), Pattern::Dots},     // sky blue over navy panels
 };
+
+void wall_pattern(cairo_t* cr, const InnerStyle& s) {
+  switch (s.kind) {
+    case Pattern::Stripes:
+      for (double x : {2.0, 18.0}) fill_rect(cr, x, 0, 6, TILE, s.pattern);
+      break;
+    case Pattern::Dots:
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) fill_ellipse(cr, 4 + i * 8 + (j % 2) * 4, 4 + j * 8, 1.2, 1.2, s.pattern);
+      break;
+    case Pattern::Bricks:
+      for (int row = 0; row < 4; ++row) {
+        fill_rect(cr, 0, row * 8 + 7, TILE, 1, s.pattern);
+        for (double x = (row % 2) * 8.0; x < TILE; x += 16) fill_rect(cr, x, row * 8, 1, 7, s.pattern);
+      }
+      break;
+    case Pattern::Tiles:
+      for (double x : {0.0, 16.0}) fill_rect(cr, x, 0, 0.8, TILE, s.pattern);
+      for (double y : {0.0, 16.0}) fill_rect(cr, 0, y, TILE, 0.8, s.pattern);
+      break;
+    case Pattern::Waves:
+      cairo_set_line_width(cr, 1.6);
+      set_color(cr, s.pattern);
+      for (double y : {6.0, 22.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, 5, y - 3, 11, y - 3, 16, y);
+        cairo_curve_to(cr, 21, y + 3, 27, y + 3, 32, y);
+        cairo_stroke(cr);
+      }
+      break;
+  }
+}
 
 constexpr Rgb BOOK_COLOURS[] = {hex(0xb8483e), hex(0x3f6fa8), hex(0x5d8a55), hex(0xd8a040), hex(0x8a5a9a),
                                 hex(0xe07a4f), hex(0x2f7a78), hex(0xf0e0c0)};
@@ -117,12 +156,7 @@ void paint_inner_wall(cairo_t* cr, int style_and_row) {
   const InnerStyle& s = INNER[style_and_row / 2];
   const bool lower = style_and_row % 2;
   fill_rect(cr, 0, 0, TILE, TILE, s.paper);
-  if (style_and_row / 2 == 0) {
-    for (double x : {2.0, 18.0}) fill_rect(cr, x, 0, 6, TILE, s.pattern);
-  } else {
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) fill_ellipse(cr, 4 + i * 8 + (j % 2) * 4, 4 + j * 8, 1.2, 1.2, s.pattern);
-  }
+  wall_pattern(cr, s);
   if (!lower) {
     fill_rect(cr, 0, 0, TILE, 4, pal::WOOD_DARK);
     fill_rect(cr, 0, 3, TILE, 1, pal::WOOD, 0.9);
@@ -141,6 +175,8 @@ void paint_inner_wall(cairo_t* cr, int style_and_row) {
   fill_rect(cr, 0, 28, TILE, 4, shade(s.panel, 0.7));
   fill_rect(cr, 0, 31, TILE, 1, pal::OUTLINE, 0.5);
 }
+
+void paint_inner_wall_more(cairo_t* cr, int style_and_row) { paint_inner_wall(cr, INNER_STYLES * 2 + style_and_row); }
 
 void paint_wall_window(cairo_t* cr, int) {
   rounded_rect(cr, 6, 5, 20, 20, 1.5);

@@ -8,7 +8,7 @@ namespace assets {
 
 // The houses whose room maps exist; the city gets doors and quiz gates only for these. Add a room here once
 // its map is drawn.
-constexpr int ROOMS_WITH_MAPS[] = {1, 2, 3, 4};
+constexpr int ROOMS_WITH_MAPS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 void add_world_layers(TiledMap& map) {
   for (const char* name : {GROUND, DECOR, BLOCKING, BLOCKING_TOP}) map.add_tile_layer(name);
