@@ -20,15 +20,6 @@ void turn(cairo_t* cr, double x, double y, bool vertical) {
   cairo_translate(cr, -x, -y);
 }
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
-  set_color(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
 void ring(cairo_t* cr, double x, double y, double r, double width, Rgb fill, Rgb stroke) {
   cairo_new_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * PI);
@@ -84,10 +75,9 @@ class EvenLayoutSpace {
   cairo_matrix_t drawing_;
 };
 
-}  // namespace
-
-void text(cairo_t* cr, const std::string& words, const std::string& font, double x, double y, Rgb colour,
-          Align align, double width) {
+// Lays out and shows plain words or, when `marked`, words with Pango markup; see text().
+void show_text(cairo_t* cr, const std::string& words, bool marked, const std::string& font, double x, double y,
+               Rgb colour, Align align, double width) {
   Saved saved(cr);
   EvenLayoutSpace space(cr);
   PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -101,7 +91,11 @@ void text(cairo_t* cr, const std::string& words, const std::string& font, double
   pango_layout_set_alignment(layout, align == Align::Left     ? PANGO_ALIGN_LEFT
                                      : align == Align::Centre ? PANGO_ALIGN_CENTER
                                                               : PANGO_ALIGN_RIGHT);
-  pango_layout_set_text(layout, words.c_str(), -1);
+  if (marked) {
+    pango_layout_set_markup(layout, words.c_str(), -1);
+  } else {
+    pango_layout_set_text(layout, words.c_str(), -1);
+  }
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   const double box = width > 0 ? width : w;
@@ -109,6 +103,18 @@ void text(cairo_t* cr, const std::string& words, const std::string& font, double
   set_color(cr, colour);
   space.show(layout, left, y - h / 2.0);
   g_object_unref(layout);
+}
+
+}  // namespace
+
+void text(cairo_t* cr, const std::string& words, const std::string& font, double x, double y, Rgb colour, Align align,
+          double width) {
+  show_text(cr, words, false, font, x, y, colour, align, width);
+}
+
+void markup(cairo_t* cr, const std::string& marked, const std::string& font, double x, double y, Rgb colour,
+            Align align, double width) {
+  show_text(cr, marked, true, font, x, y, colour, align, width);
 }
 
 std::string fitting_font(cairo_t* cr, const std::string& words, const std::string& weight, int largest, double width) {
@@ -137,9 +143,134 @@ void paper(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
   cairo_stroke(cr);
 }
 
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour) {
+  set_color(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+void outlined_rect(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double width) {
+  fill_rect(cr, x, y, w, h, fill);
+  cairo_rectangle(cr, x, y, w, h);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void disc(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb outline, double width) {
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * PI);
+  fill_outlined(cr, fill, outline, width);
+}
+
+void arrow_head(cairo_t* cr, double x, double y, double angle, double size, Rgb colour, double spread) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, size, 0);
+  cairo_line_to(cr, -size * 0.7, -size * spread);
+  cairo_line_to(cr, -size * 0.7, size * spread);
+  cairo_close_path(cr);
+  set_color(cr, colour);
+  cairo_fill(cr);
+}
+
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour, double head) {
+  const double angle = std::atan2(y1 - y0, x1 - x0);
+  line(cr, x0, y0, x1 - std::cos(angle) * width, y1 - std::sin(angle) * width, width, colour);
+  arrow_head(cr, x1, y1, angle, width * head, colour);
+}
+
+void sheet(cairo_t* cr, const std::string& title) {
+  paper(cr, FRAME_W, FRAME_H, pal::PAPER, pal::PAPER);
+  text(cr, title, "Bold 28", FRAME_W / 2, 52, INK);
+}
+
+void bullets(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
+  for (const auto& words : lines) {
+    fill_ellipse(cr, x, y, 7, 7, ACCENT);
+    text(cr, words, "18", x + 20, y, INK, Align::Left, width);
+    y += step;
+  }
+}
+
+void numbered(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
+  int number = 1;
+  for (const auto& words : lines) {
+    fill_ellipse(cr, x, y, 16, 16, ACCENT);
+    text(cr, std::to_string(number++), "Bold 17", x, y, pal::WHITE);
+    text(cr, words, "18", x + 28, y, INK, Align::Left, width);
+    y += step;
+  }
+}
+
+void tinted_panel(cairo_t* cr, double x, double y, double w, double h, Rgb tint) {
+  rounded_rect(cr, x, y, w, h, 22);
+  set_color(cr, tint);
+  cairo_fill(cr);
+}
+
+void icon_panels(cairo_t* cr, std::span<const IconPanel> panels, const PanelRow& row) {
+  for (size_t i = 0; i < panels.size(); ++i) {
+    const IconPanel& panel = panels[i];
+    const double x = 165 + static_cast<double>(i) * 303;
+    tinted_panel(cr, x - 135, row.top, 270, row.height, i % 2 ? hex(0xf3e6cf) : row.tint);
+    panel.icon(cr, x, row.icon_y);
+    if (panel.name == nullptr) {
+      text(cr, panel.words, "Bold 19", x, row.words_y, INK, Align::Centre, 230);
+    } else {
+      text(cr, panel.name, "Bold 22", x, row.words_y - 60, INK);
+      text(cr, panel.words, "18", x, row.words_y, INK, Align::Centre, 230);
+    }
+  }
+}
+
+void card_face(cairo_t* cr, Rgb rim) {
+  cairo_scale(cr, 1.0, CARD / CARD_H);
+  fill_rect(cr, 0, 0, CARD, CARD_H, rim);
+  rounded_rect(cr, 14, 14, CARD - 28, CARD_H - 28, 30);
+  set_color(cr, pal::PAPER);  // the paper colour under every symbol
+  cairo_fill(cr);
+}
+
+void card_words(cairo_t* cr, const std::string& big, const std::string& small, Rgb rim, const CardWords& sizes) {
+  const double middle = CARD_H / 2, room = CARD - 80;
+  if (small.empty()) {
+    text(cr, big, fitting_font(cr, big, "Bold", sizes.big, room), CARD / 2, middle, INK);
+    return;
+  }
+  text(cr, big, fitting_font(cr, big, "Bold", sizes.big, room), CARD / 2, middle - sizes.rise, INK);
+  text(cr, small, fitting_font(cr, small, "Bold", sizes.small, room), CARD / 2, middle + sizes.sink, shade(rim, 0.5));
+}
+
+void hill(cairo_t* cr, double w, double h, double left_y, Point pull_a, Point pull_b, double right_y, Rgb colour) {
+  cairo_move_to(cr, 0, left_y);
+  cairo_curve_to(cr, pull_a.x, pull_a.y, pull_b.x, pull_b.y, w, right_y);
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  set_color(cr, colour);
+  cairo_fill(cr);
+}
+
+void fair_cloud(cairo_t* cr, double x, double y, double rx, double ry) {
+  fill_ellipse(cr, x, y, rx, ry, pal::WHITE, 0.95);
+  fill_ellipse(cr, x + rx - 20, y - 14, rx - 20, ry - 2, pal::WHITE, 0.95);
+}
+
 void wire(cairo_t* cr, double x0, double y0, double x1, double y1) { line(cr, x0, y0, x1, y1, 6, WIRE); }
 
 void dot(cairo_t* cr, double x, double y) { fill_ellipse(cr, x, y, 8, 8, WIRE); }
+
+void wire_loop(cairo_t* cr, double l, double t, double r, double b) {
+  wire(cr, l, t, r, t);
+  wire(cr, r, t, r, b);
+  wire(cr, r, b, l, b);
+  wire(cr, l, b, l, t);
+}
 
 void battery(cairo_t* cr, double x, double y, double size, bool vertical, bool signs) {
   const double gap = size * 0.16;
@@ -268,6 +399,12 @@ void speech_bubble(cairo_t* cr, double x, double y, double w, double h, double t
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   text(cr, words, font, x + 28, y + h / 2, INK, Align::Left, w - 56);
+}
+
+void funki_speaks(cairo_t* cr, const std::string& words) {
+  paper(cr, FRAME_W, FRAME_H, hex(0xfdf3dc), hex(0xf3dfb8));
+  funki(cr, 260, 290, 330, -0.1);
+  speech_bubble(cr, 470, 90, 700, 250, 360, 230, words, "Bold 24");
 }
 
 }  // namespace assets::kit

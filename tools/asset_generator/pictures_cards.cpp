@@ -7,37 +7,18 @@
 #include "pictures.hpp"
 
 // The cards of the memories and puzzles: symbol cards show one circuit symbol, word cards a name or a value;
-// the shared back shows Funki's bolt. A card's file is square (400 x 400), but the games show it in 4:3 (a
-// memory's 190 x 140, a puzzle's 264 x 198), so every card is drawn in a 4:3 space stretched to the file's square:
-// on screen its circles are round again. Cards stay small on screen, so everything keeps a wide margin and stays
-// bold.
+// the shared back shows Funki's bolt. Like every card they are drawn in the 4:3 the games show them in (a
+// memory's 190 x 140, a puzzle's 264 x 198), stretched to the file's square. Cards stay small on screen, so
+// everything keeps a wide margin and stays bold.
 namespace assets {
 namespace {
 
 using namespace kit;
 
-constexpr double C = CARD;           // a face's width, in the file and as drawn
-constexpr double SEEN_H = C * 3 / 4;  // a face's height as drawn, stretched to C in the file
-constexpr double MID = SEEN_H / 2;
+constexpr double C = CARD;  // a face's width, in the file and as drawn
+constexpr double MID = CARD_H / 2;
 
-// Draws the rest of the card in a `width` x `height` space that fills the file's `file_size` square.
-void in_card_proportions(cairo_t* cr, double width, double height, double file_size) {
-  cairo_scale(cr, file_size / width, file_size / height);
-}
-
-void card_face(cairo_t* cr, Rgb rim) {
-  in_card_proportions(cr, C, SEEN_H, CARD);
-  fill_rect(cr, 0, 0, C, SEEN_H, rim);
-  rounded_rect(cr, 14, 14, C - 28, SEEN_H - 28, 30);
-  set_color(cr, pal::PAPER);  // the paper colour under every symbol
-  cairo_fill(cr);
-}
-
-template <void (*Draw)(cairo_t*)>
-void symbol_card(cairo_t* cr, int) {
-  card_face(cr, hex(0x8fb8de));
-  Draw(cr);
-}
+constexpr Rgb SYMBOL_RIM = hex(0x8fb8de);
 
 void on_wire(cairo_t* cr) { wire(cr, 50, MID, C - 50, MID); }
 
@@ -61,9 +42,7 @@ struct Words {
 template <const Words& w>
 void word_card(cairo_t* cr, int) {
   card_face(cr, w.rim);
-  const bool two = w.small[0] != '\0';
-  text(cr, w.big, fitting_font(cr, w.big, "Bold", 54, C - 80), C / 2, two ? MID - 45 : MID, INK);
-  if (two) text(cr, w.small, fitting_font(cr, w.small, "Bold", 64, C - 80), C / 2, MID + 45, shade(w.rim, 0.5));
+  card_words(cr, w.big, w.small, w.rim);
 }
 
 constexpr Rgb NAME = hex(0xf0c25a), QUANTITY = hex(0x8fc89a), UNIT = hex(0xe89a80), VALUE = hex(0xb7a4e0);
@@ -87,8 +66,8 @@ constexpr Words V_1KWH{"1 kWh", "", VALUE}, V_05A{"0,5 A", "", VALUE}, V_6V{"6 V
 // The back of every memory card; only its top-left 200 x 200 pixels are shown, so it is exactly that big. It is
 // drawn in the 190 x 140 of a memory card.
 void paint_back(cairo_t* cr, int) {
-  constexpr double W = 190, H = 140;
-  in_card_proportions(cr, W, H, 200);
+  constexpr double W = 190, H = 140, FILE_SIZE = 200;
+  cairo_scale(cr, FILE_SIZE / W, FILE_SIZE / H);
   cairo_rectangle(cr, 0, 0, W, H);
   fill_vertical_gradient(cr, 0, hex(0x4a6fb8), H, hex(0x2c4a8a));
   for (int i = 0; i < 10; ++i)
@@ -103,15 +82,15 @@ void paint_back(cairo_t* cr, int) {
 
 constexpr Picture CARDS[] = {
     {"back.png", 200, 200, 1, paint_back},
-    {"sym_batterie.png", CARD, CARD, 1, symbol_card<sym_batterie>},
-    {"sym_lampe.png", CARD, CARD, 1, symbol_card<sym_lampe>},
-    {"sym_schalter_offen.png", CARD, CARD, 1, symbol_card<sym_schalter_offen>},
-    {"sym_schalter_zu.png", CARD, CARD, 1, symbol_card<sym_schalter_zu>},
-    {"sym_widerstand.png", CARD, CARD, 1, symbol_card<sym_widerstand>},
-    {"sym_amperemeter.png", CARD, CARD, 1, symbol_card<sym_amperemeter>},
-    {"sym_voltmeter.png", CARD, CARD, 1, symbol_card<sym_voltmeter>},
-    {"sym_motor.png", CARD, CARD, 1, symbol_card<sym_motor>},
-    {"sym_sicherung.png", CARD, CARD, 1, symbol_card<sym_sicherung>},
+    {"sym_batterie.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_batterie>},
+    {"sym_lampe.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_lampe>},
+    {"sym_schalter_offen.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_schalter_offen>},
+    {"sym_schalter_zu.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_schalter_zu>},
+    {"sym_widerstand.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_widerstand>},
+    {"sym_amperemeter.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_amperemeter>},
+    {"sym_voltmeter.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_voltmeter>},
+    {"sym_motor.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_motor>},
+    {"sym_sicherung.png", CARD, CARD, 1, drawing_card<SYMBOL_RIM, sym_sicherung>},
     {"name_batterie.png", CARD, CARD, 1, word_card<W_BATTERIE>},
     {"name_lampe.png", CARD, CARD, 1, word_card<W_LAMPE>},
     {"name_schalter.png", CARD, CARD, 1, word_card<W_SCHALTER>},

@@ -14,22 +14,8 @@ namespace {
 
 using namespace kit;
 
-constexpr double W = FRAME_W, H = FRAME_H;
-
-void sheet(cairo_t* cr, const std::string& title) {
-  paper(cr, W, H, pal::PAPER, pal::PAPER);
-  text(cr, title, "Bold 28", W / 2, 52, INK);
-}
-
-void loop(cairo_t* cr, double l, double t, double r, double b) {
-  wire(cr, l, t, r, t);
-  wire(cr, r, t, r, b);
-  wire(cr, r, b, l, b);
-  wire(cr, l, b, l, t);
-}
-
-// A small arrow on a wire at (x, y) pointing in direction (dx, dy).
-void arrow(cairo_t* cr, double x, double y, double dx, double dy, Rgb c) {
+// A small arrow on a wire at (x, y) showing the current's direction (dx, dy).
+void current_arrow(cairo_t* cr, double x, double y, double dx, double dy, Rgb c) {
   Saved saved(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, std::atan2(dy, dx));
@@ -41,14 +27,6 @@ void arrow(cairo_t* cr, double x, double y, double dx, double dy, Rgb c) {
   cairo_fill(cr);
 }
 
-void notes(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width = 420) {
-  for (const auto& line : lines) {
-    fill_ellipse(cr, x, y, 7, 7, ACCENT);
-    text(cr, line, "18", x + 20, y, INK, Align::Left, width);
-    y += step;
-  }
-}
-
 // The simple circuit: battery left, switch on top, lamp right; shared by the picture and both strips.
 struct SimpleCircuit {
   double l = 150, t = 140, r = 650, b = 440;
@@ -56,7 +34,7 @@ struct SimpleCircuit {
 
 void simple_circuit(cairo_t* cr, double closed, double light) {
   const SimpleCircuit c;
-  loop(cr, c.l, c.t, c.r, c.b);
+  wire_loop(cr, c.l, c.t, c.r, c.b);
   battery(cr, c.l, (c.t + c.b) / 2, 110, true);
   switch_symbol(cr, (c.l + c.r) / 2, c.t, 120, closed);
   lamp(cr, c.r, (c.t + c.b) / 2, 90, light);
@@ -67,18 +45,19 @@ void paint_stromkreis(cairo_t* cr, int) {
   simple_circuit(cr, 1.0, 1.0);
   const SimpleCircuit c;
   // The agreed direction of the current: from plus through the circuit to minus.
-  arrow(cr, 270, c.t, 1, 0, WARM);
-  arrow(cr, c.r, 210, 0, 1, WARM);
-  arrow(cr, 400, c.b, -1, 0, WARM);
+  current_arrow(cr, 270, c.t, 1, 0, WARM);
+  current_arrow(cr, c.r, 210, 0, 1, WARM);
+  current_arrow(cr, 400, c.b, -1, 0, WARM);
   text(cr, "Batterie", "Bold 17", c.l - 75, 380, INK);
   text(cr, "Schalter", "Bold 17", (c.l + c.r) / 2, c.t + 36, INK);
   text(cr, "Lampe", "Bold 17", c.r + 10, 380, INK, Align::Left);
   text(cr, "Leitung", "Bold 17", 270, c.b + 30, INK);
-  notes(cr,
-        {"Die Batterie ist die Spannungsquelle: Sie treibt den Strom an.",
-         "Die Leitungen sind der Weg: hin zur Lampe und wieder zurück.", "Der Schalter öffnet und schließt den Kreis.",
-         "Die Lampe ist der Verbraucher.", "Die Pfeile zeigen die Stromrichtung: von Plus nach Minus."},
-        770, 140, 62);
+  bullets(
+      cr,
+      {"Die Batterie ist die Spannungsquelle: Sie treibt den Strom an.",
+       "Die Leitungen sind der Weg: hin zur Lampe und wieder zurück.", "Der Schalter öffnet und schließt den Kreis.",
+       "Die Lampe ist der Verbraucher.", "Die Pfeile zeigen die Stromrichtung: von Plus nach Minus."},
+      770, 140, 62);
 }
 
 // Electrons drift from minus round the circuit to plus; eight frames make one smooth step.
@@ -112,11 +91,11 @@ void paint_strom_strip(cairo_t* cr, int frame) {
     fill_ellipse(cr, x, y, 11, 11, ELECTRON);
     fill_rect(cr, x - 5, y - 1.5, 10, 3, pal::WHITE);
   }
-  notes(cr,
-        {"Die kleinen blauen Teilchen sind Elektronen.", "Sie wandern vom Minuspol durch die Lampe zum Pluspol.",
-         "In jedem Teil des Kreises fließt gleich viel Strom.",
-         "Die Lampe wandelt die elektrische Energie in Licht und Wärme um."},
-        770, 150, 72);
+  bullets(cr,
+          {"Die kleinen blauen Teilchen sind Elektronen.", "Sie wandern vom Minuspol durch die Lampe zum Pluspol.",
+           "In jedem Teil des Kreises fließt gleich viel Strom.",
+           "Die Lampe wandelt die elektrische Energie in Licht und Wärme um."},
+          770, 150, 72);
 }
 
 // A switch is pressed: two frames open, one closing, three closed while the lamp warms up.
@@ -136,7 +115,7 @@ void paint_schalter_strip(cairo_t* cr, int frame) {
 void paint_messgeraete(cairo_t* cr, int) {
   sheet(cr, "Stromstärke und Spannung messen");
   const double l = 120, t = 150, r = 520, b = 430, mid = (t + b) / 2;
-  loop(cr, l, t, r, b);
+  wire_loop(cr, l, t, r, b);
   battery(cr, l, mid, 110, true);
   meter(cr, (l + r) / 2, t, 80, "A");
   lamp(cr, r, mid, 90, 0.7);
@@ -148,11 +127,11 @@ void paint_messgeraete(cairo_t* cr, int) {
   dot(cr, r, mid - 100);
   dot(cr, r, mid + 100);
   meter(cr, vx, mid, 80, "V");
-  notes(cr,
-        {"Das Amperemeter (A) misst die Stromstärke I in Ampere. Es wird in den Stromkreis eingebaut: in Reihe.",
-         "Das Voltmeter (V) misst die Spannung U in Volt. Es wird neben das Bauteil geschaltet: parallel.",
-         "Tipp: Ein Amperemeter hat selbst fast keinen Widerstand, ein Voltmeter einen sehr großen."},
-        790, 150, 110, 400);
+  bullets(cr,
+          {"Das Amperemeter (A) misst die Stromstärke I in Ampere. Es wird in den Stromkreis eingebaut: in Reihe.",
+           "Das Voltmeter (V) misst die Spannung U in Volt. Es wird neben das Bauteil geschaltet: parallel.",
+           "Tipp: Ein Amperemeter hat selbst fast keinen Widerstand, ein Voltmeter einen sehr großen."},
+          790, 150, 110, 400);
 }
 
 void paint_ohm_dreieck(cairo_t* cr, int) {
@@ -187,24 +166,24 @@ void paint_ohm_dreieck(cairo_t* cr, int) {
 void paint_reihenschaltung(cairo_t* cr, int) {
   sheet(cr, "Die Reihenschaltung");
   const double l = 120, t = 150, r = 620, b = 430;
-  loop(cr, l, t, r, b);
+  wire_loop(cr, l, t, r, b);
   battery(cr, l, (t + b) / 2, 110, true);
   lamp(cr, 290, t, 80, 0.45);
   lamp(cr, 470, t, 80, 0.45);
   text(cr, "L1", "Bold 18", 290, t + 70, INK);
   text(cr, "L2", "Bold 18", 470, t + 70, INK);
-  for (double x : {220.0, 380.0, 550.0}) arrow(cr, x, t, 1, 0, WARM);
-  notes(cr,
-        {"Es gibt nur einen einzigen Weg für den Strom.", "Die Stromstärke ist überall gleich: I = I1 = I2.",
-         "Die Spannung teilt sich auf: U = U1 + U2.", "Die Widerstände addieren sich: R = R1 + R2.",
-         "Geht eine Lampe kaputt, gehen alle aus."},
-        720, 140, 66, 480);
+  for (double x : {220.0, 380.0, 550.0}) current_arrow(cr, x, t, 1, 0, WARM);
+  bullets(cr,
+          {"Es gibt nur einen einzigen Weg für den Strom.", "Die Stromstärke ist überall gleich: I = I1 = I2.",
+           "Die Spannung teilt sich auf: U = U1 + U2.", "Die Widerstände addieren sich: R = R1 + R2.",
+           "Geht eine Lampe kaputt, gehen alle aus."},
+          720, 140, 66, 480);
 }
 
 void paint_parallelschaltung(cairo_t* cr, int) {
   sheet(cr, "Die Parallelschaltung");
   const double l = 120, t = 130, r = 620, b = 450, mid = (t + b) / 2;
-  loop(cr, l, t, r, b);
+  wire_loop(cr, l, t, r, b);
   battery(cr, l, mid, 110, true);
   wire(cr, 420, t, 420, b);
   dot(cr, 420, t);
@@ -213,13 +192,13 @@ void paint_parallelschaltung(cairo_t* cr, int) {
   lamp(cr, r, mid, 80, 1.0);
   text(cr, "L1", "Bold 18", 470, mid + 60, INK);
   text(cr, "L2", "Bold 18", r + 50, mid + 60, INK);
-  arrow(cr, 420, mid - 90, 0, 1, WARM);
-  arrow(cr, r, mid - 90, 0, 1, WARM);
-  notes(cr,
-        {"Der Strom hat mehrere Wege.", "An jeder Lampe liegt die volle Spannung: U = U1 = U2.",
-         "Die Ströme addieren sich: I = I1 + I2.", "Geht eine Lampe kaputt, leuchtet die andere weiter.",
-         "So sind die Steckdosen im Haus geschaltet."},
-        720, 140, 66, 480);
+  current_arrow(cr, 420, mid - 90, 0, 1, WARM);
+  current_arrow(cr, r, mid - 90, 0, 1, WARM);
+  bullets(cr,
+          {"Der Strom hat mehrere Wege.", "An jeder Lampe liegt die volle Spannung: U = U1 = U2.",
+           "Die Ströme addieren sich: I = I1 + I2.", "Geht eine Lampe kaputt, leuchtet die andere weiter.",
+           "So sind die Steckdosen im Haus geschaltet."},
+          720, 140, 66, 480);
 }
 
 // A device drawn as a rounded box with a word, and a bar for its power.
@@ -257,9 +236,7 @@ void paint_leistung(cairo_t* cr, int) {
 void socket_icon(cairo_t* cr, double x, double y) {
   rounded_rect(cr, x - 55, y - 55, 110, 110, 18);
   fill_outlined(cr, pal::WHITE, INK, 4);
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, 38, 0, 2 * std::numbers::pi);
-  fill_outlined(cr, hex(0xeeeae2), INK, 3);
+  disc(cr, x, y, 38, hex(0xeeeae2));
   fill_ellipse(cr, x - 15, y, 6, 6, INK);
   fill_ellipse(cr, x + 15, y, 6, 6, INK);
 }
@@ -317,22 +294,11 @@ void pylon_icon(cairo_t* cr, double x, double y) {
 
 void paint_sicherheit(cairo_t* cr, int) {
   sheet(cr, "Sicher mit Strom");
-  using Icon = void (*)(cairo_t*, double, double);
-  const struct {
-    Icon icon;
-    const char* rule;
-  } panels[] = {{socket_icon, "Nur Stecker gehören in die Steckdose."},
-                {drops_icon, "Elektrische Geräte nie mit nassen Händen anfassen."},
-                {plug_icon, "Am Stecker ziehen, nicht am Kabel."},
-                {pylon_icon, "Abstand von Hochspannung und Oberleitungen!"}};
-  for (int i = 0; i < 4; ++i) {
-    const double x = 165 + i * 303;
-    rounded_rect(cr, x - 135, 100, 270, 380, 22);
-    set_color(cr, i % 2 ? hex(0xf3e6cf) : hex(0xe9f0f7));
-    cairo_fill(cr);
-    panels[i].icon(cr, x, 220);
-    text(cr, panels[i].rule, "Bold 19", x, 390, INK, Align::Centre, 230);
-  }
+  const IconPanel panels[] = {{socket_icon, "Nur Stecker gehören in die Steckdose."},
+                              {drops_icon, "Elektrische Geräte nie mit nassen Händen anfassen."},
+                              {plug_icon, "Am Stecker ziehen, nicht am Kabel."},
+                              {pylon_icon, "Abstand von Hochspannung und Oberleitungen!"}};
+  icon_panels(cr, panels, {.top = 100, .height = 380, .icon_y = 220, .words_y = 390});
 }
 
 void paint_leiter(cairo_t* cr, int) {
@@ -354,15 +320,11 @@ void paint_leiter(cairo_t* cr, int) {
        650},
   };
   for (const Column& c : columns) {
-    rounded_rect(cr, c.x, 95, 530, 390, 22);
-    set_color(cr, mix(c.colour, pal::WHITE, 0.85));
-    cairo_fill(cr);
+    tinted_panel(cr, c.x, 95, 530, 390, mix(c.colour, pal::WHITE, 0.85));
     text(cr, c.title, "Bold 22", c.x + 265, 135, c.colour);
     double y = 200;
     for (const auto& [name, swatch] : c.items) {
-      cairo_new_path(cr);
-      cairo_arc(cr, c.x + 60, y, 20, 0, 2 * std::numbers::pi);
-      fill_outlined(cr, swatch, INK, 3);
+      disc(cr, c.x + 60, y, 20, swatch);
       text(cr, name, "20", c.x + 100, y, INK, Align::Left);
       y += 62;
     }

@@ -1,10 +1,7 @@
-#include <pango/pangocairo.h>
-
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "palette.hpp"
 #include "picture_kit.hpp"
@@ -30,62 +27,16 @@ constexpr Rgb LED_RED = hex(0xe53b2f);
 constexpr Rgb RENEWABLE = hex(0x3f8a4a);
 constexpr Rgb FOSSIL = hex(0x7a5a44);
 
-void sheet(cairo_t* cr, const std::string& title) {
-  paper(cr, W, H, pal::PAPER, pal::PAPER);
-  text(cr, title, "Bold 28", W / 2, 52, INK);
-}
-
-void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
-  set_color(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
-// An arrow head at (x, y) pointing along the angle.
-void arrow_head(cairo_t* cr, double x, double y, double angle, double size, Rgb c) {
-  Saved saved(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, size, 0);
-  cairo_line_to(cr, -size * 0.7, -size * 0.8);
-  cairo_line_to(cr, -size * 0.7, size * 0.8);
-  cairo_close_path(cr);
-  set_color(cr, c);
-  cairo_fill(cr);
-}
-
-void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
-  const double angle = std::atan2(y1 - y0, x1 - x0);
-  stroke_line(cr, x0, y0, x1 - std::cos(angle) * width, y1 - std::sin(angle) * width, width, c);
-  arrow_head(cr, x1, y1, angle, width * 2.2, c);
-}
-
-// Numbered steps, one under the other, each wrapped at `width`.
-void steps(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
-  int number = 1;
-  for (const auto& line : lines) {
-    fill_ellipse(cr, x, y, 16, 16, ACCENT);
-    text(cr, std::to_string(number++), "Bold 17", x, y, pal::WHITE);
-    text(cr, line, "18", x + 28, y, INK, Align::Left, width);
-    y += step;
-  }
-}
-
 // ---- The energy sources, each in a 200 x 150 box centred on the origin -------------------------------------
 
 void sun(cairo_t* cr, double x, double y, double r) {
   glow(cr, x, y, r * 2.2, pal::FLOWER_YELLOW, 0.6);
   for (int i = 0; i < 10; ++i) {
     const double a = i * PI / 5;
-    stroke_line(cr, x + std::cos(a) * r * 1.3, y + std::sin(a) * r * 1.3, x + std::cos(a) * r * 1.75,
-                y + std::sin(a) * r * 1.75, 4, pal::GOLD);
+    line(cr, x + std::cos(a) * r * 1.3, y + std::sin(a) * r * 1.3, x + std::cos(a) * r * 1.75,
+         y + std::sin(a) * r * 1.75, 4, pal::GOLD);
   }
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * PI);
-  fill_outlined(cr, pal::FLOWER_YELLOW, pal::GOLD, 3);
+  disc(cr, x, y, r, pal::FLOWER_YELLOW, pal::GOLD);
 }
 
 void solar_panel(cairo_t* cr, double x, double y, double w, double h) {
@@ -114,10 +65,10 @@ void solar_panel(cairo_t* cr, double x, double y, double w, double h) {
 
 void icon_sonne(cairo_t* cr) {
   sun(cr, -58, -38, 22);
-  stroke_line(cr, -20, 30, -20, 66, 6, STEEL);
-  stroke_line(cr, 50, 30, 50, 66, 6, STEEL);
+  line(cr, -20, 30, -20, 66, 6, STEEL);
+  line(cr, 50, 30, 50, 66, 6, STEEL);
   solar_panel(cr, 0, 18, 130, 62);
-  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+  line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
 }
 
 void wind_turbine(cairo_t* cr, double x, double ground, double height, double angle) {
@@ -156,7 +107,7 @@ void icon_wind(cairo_t* cr) {
     cairo_stroke(cr);
   }
   wind_turbine(cr, 25, 68, 92, 0.4);
-  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+  line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
 }
 
 void icon_wasser(cairo_t* cr) {
@@ -181,7 +132,7 @@ void icon_biomasse(cairo_t* cr) {
   // Maize plants beside a biogas dome.
   for (int i = 0; i < 3; ++i) {
     const double x = -82 + i * 22;
-    stroke_line(cr, x, 68, x, -30 + i * 6, 4, pal::LEAF);
+    line(cr, x, 68, x, -30 + i * 6, 4, pal::LEAF);
     for (int k = 0; k < 3; ++k) {
       const double y = 40 - k * 26 + i * 4, side = k % 2 ? -1 : 1;
       cairo_move_to(cr, x, y);
@@ -197,9 +148,9 @@ void icon_biomasse(cairo_t* cr) {
   cairo_arc(cr, 44, 40, 52, PI, 2 * PI);
   cairo_close_path(cr);
   fill_outlined(cr, hex(0x5d8a55), INK, 3);
-  stroke_line(cr, 20, 10, 68, 10, 2.5, shade(hex(0x5d8a55), 0.7));
-  stroke_line(cr, 10, 26, 78, 26, 2.5, shade(hex(0x5d8a55), 0.7));
-  stroke_line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
+  line(cr, 20, 10, 68, 10, 2.5, shade(hex(0x5d8a55), 0.7));
+  line(cr, 10, 26, 78, 26, 2.5, shade(hex(0x5d8a55), 0.7));
+  line(cr, -95, 68, 95, 68, 4, pal::GRASS_DARK);
 }
 
 void icon_erdwaerme(cairo_t* cr) {
@@ -221,7 +172,7 @@ void icon_erdwaerme(cairo_t* cr) {
   cairo_line_to(cr, 34, 60);
   cairo_line_to(cr, 34, -6);
   cairo_stroke(cr);
-  stroke_line(cr, -10, -6, 34, -6, 6, pal::WATER_LIGHT);
+  line(cr, -10, -6, 34, -6, 6, pal::WATER_LIGHT);
   for (int i = 0; i < 3; ++i) {
     const double x = 58 + i * 14;
     set_color(cr, hex(0xffd08a));
@@ -240,11 +191,7 @@ void smoke(cairo_t* cr, double x, double y) {
 }
 
 void icon_kohle(cairo_t* cr) {
-  fill_rect(cr, -30, 8, 100, 60, hex(0xb8a48f));
-  cairo_rectangle(cr, -30, 8, 100, 60);
-  set_color(cr, INK);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  outlined_rect(cr, -30, 8, 100, 60, hex(0xb8a48f));
   cairo_move_to(cr, 40, 8);
   cairo_line_to(cr, 46, -30);
   cairo_line_to(cr, 60, -30);
@@ -278,15 +225,9 @@ void flame(cairo_t* cr, double x, double y, double h, Rgb outer, Rgb inner) {
 
 void icon_erdgas(cairo_t* cr) {
   // A pipeline with a valve leads to a burner with blue flames.
-  fill_rect(cr, -98, 40, 120, 18, hex(0xf0c25a));
-  cairo_rectangle(cr, -98, 40, 120, 18);
-  set_color(cr, INK);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  stroke_line(cr, -60, 40, -60, 20, 5, INK);
-  cairo_new_path(cr);
-  cairo_arc(cr, -60, 14, 12, 0, 2 * PI);
-  fill_outlined(cr, PLUS_RED, INK, 3);
+  outlined_rect(cr, -98, 40, 120, 18, hex(0xf0c25a));
+  line(cr, -60, 40, -60, 20, 5, INK);
+  disc(cr, -60, 14, 12, PLUS_RED);
   rounded_rect(cr, 10, 36, 80, 26, 8);
   fill_outlined(cr, STEEL, INK, 3);
   for (int i = 0; i < 4; ++i) flame(cr, 22 + i * 19, 36, 48 + (i % 2) * 18, GAS_FLAME, hex(0xa8d4ff));
@@ -313,10 +254,10 @@ void icon_erdoel(cairo_t* cr) {
     cairo_line_to(cr, 66, 10);
     cairo_close_path(cr);
     fill_outlined(cr, hex(0xe0574c), INK, 3);
-    stroke_line(cr, -74, 8, -74, 40, 5, INK);
+    line(cr, -74, 8, -74, 40, 5, INK);
     fill_ellipse(cr, -74, 44, 14, 14, STEEL);
   }
-  stroke_line(cr, 66, 20, 66, 64, 3, INK);
+  line(cr, 66, 20, 66, 64, 3, INK);
   rounded_rect(cr, 54, 56, 24, 12, 3);
   fill_outlined(cr, STEEL, INK, 2);
   cairo_move_to(cr, 88, -52);
@@ -324,7 +265,7 @@ void icon_erdoel(cairo_t* cr) {
   cairo_curve_to(cr, 74, -18, 74, -30, 88, -52);
   set_color(cr, COAL);
   cairo_fill(cr);
-  stroke_line(cr, -95, 68, 95, 68, 4, pal::EARTH);
+  line(cr, -95, 68, 95, 68, 4, pal::EARTH);
 }
 
 using Icon = void (*)(cairo_t*);
@@ -360,9 +301,7 @@ void source_tile(cairo_t* cr, const Source& s, double x, double y) {
 }
 
 void panel(cairo_t* cr, double x, double w, Rgb colour, const std::string& title) {
-  rounded_rect(cr, x, 90, w, 410, 22);
-  set_color(cr, mix(colour, pal::WHITE, 0.85));
-  cairo_fill(cr);
+  tinted_panel(cr, x, 90, w, 410, mix(colour, pal::WHITE, 0.85));
   text(cr, title, "Bold 20", x + w / 2, 116, colour);
 }
 
@@ -405,12 +344,12 @@ void paint_windrad_strip(cairo_t* cr, int frame) {
   text(cr, "Wind", "Bold 20", 110, 120, ACCENT);
   wind_turbine(cr, x, ground, height, frame * 2 * PI / 24);
   text(cr, "Rotor", "Bold 18", x - 120, hub - 120, INK);
-  stroke_line(cr, x + height * 0.18, hub - 10, 480, hub - 40, 2.5, INK);
+  line(cr, x + height * 0.18, hub - 10, 480, hub - 40, 2.5, INK);
   text(cr, "Generator in der Gondel", "Bold 18", 488, hub - 40, INK, Align::Left);
   // The line to the house, with five bright pulses running along it; each moves on by an eighth of their
   // spacing per frame, so the last frame leads back into the first.
   const double house_x = 620, line_y = ground - 8, spacing = 50;
-  stroke_line(cr, x, line_y, house_x, line_y, 6, WIRE);
+  line(cr, x, line_y, house_x, line_y, 6, WIRE);
   for (int k = 0; k < 5; ++k) {
     const double px = x + 20 + std::fmod((k + frame / 8.0) * spacing, 5 * spacing);
     fill_ellipse(cr, px, line_y, 8, 8, BULB_ON);
@@ -425,10 +364,10 @@ void paint_windrad_strip(cairo_t* cr, int frame) {
   fill_rect(cr, house_x + 20, ground - 70, 26, 24, pal::LAMP_LIGHT);
   fill_rect(cr, house_x + 66, ground - 70, 26, 24, pal::LAMP_LIGHT);
   fill_rect(cr, house_x + 46, ground - 38, 20, 38, pal::WOOD_DARK);
-  steps(cr,
-        {"Der Wind dreht den Rotor.", "Der Rotor treibt in der Gondel einen Generator an.",
-         "Der Generator erzeugt daraus elektrische Energie.", "Über Leitungen kommt der Strom in die Häuser."},
-        800, 150, 82, 380);
+  numbered(cr,
+           {"Der Wind dreht den Rotor.", "Der Rotor treibt in der Gondel einen Generator an.",
+            "Der Generator erzeugt daraus elektrische Energie.", "Über Leitungen kommt der Strom in die Häuser."},
+           800, 150, 82, 380);
 }
 
 void paint_funki_energie(cairo_t* cr, int) {
@@ -514,11 +453,7 @@ void power_strip_icon(cairo_t* cr, double x, double y) {
   text(cr, "Standby", "Bold 15", x, y - 108, INK);
   rounded_rect(cr, x - 100, y + 10, 200, 44, 12);
   fill_outlined(cr, pal::WHITE, INK, 3);
-  for (int i = 0; i < 3; ++i) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x - 60 + i * 46, y + 32, 15, 0, 2 * PI);
-    fill_outlined(cr, hex(0xeeeae2), INK, 2);
-  }
+  for (int i = 0; i < 3; ++i) disc(cr, x - 60 + i * 46, y + 32, 15, hex(0xeeeae2), INK, 2);
   rounded_rect(cr, x + 76, y + 18, 18, 28, 4);
   fill_outlined(cr, PLUS_RED, INK, 2);
   text(cr, "Aus!", "Bold 18", x + 85, y - 4, PLUS_RED);
@@ -563,22 +498,11 @@ void light_switch_icon(cairo_t* cr, double x, double y) {
 
 void paint_stromsparen(cairo_t* cr, int) {
   sheet(cr, "Energie sparen");
-  using Tip = void (*)(cairo_t*, double, double);
-  const struct {
-    Tip icon;
-    const char* rule;
-  } tips[] = {{bulbs_icon, "LED-Lampen statt Glühlampen: gleich hell, viel weniger Strom."},
-              {power_strip_icon, "Geräte ganz ausschalten: Auch Standby kostet Strom."},
-              {pot_icon, "Mit Deckel kochen: Das Wasser wird schneller heiß."},
-              {light_switch_icon, "Licht aus, wenn du den Raum verlässt."}};
-  for (int i = 0; i < 4; ++i) {
-    const double x = 165 + i * 303;
-    rounded_rect(cr, x - 135, 100, 270, 380, 22);
-    set_color(cr, i % 2 ? hex(0xf3e6cf) : hex(0xe4f0e0));
-    cairo_fill(cr);
-    tips[i].icon(cr, x, 230);
-    text(cr, tips[i].rule, "Bold 19", x, 395, INK, Align::Centre, 230);
-  }
+  const IconPanel tips[] = {{bulbs_icon, "LED-Lampen statt Glühlampen: gleich hell, viel weniger Strom."},
+                            {power_strip_icon, "Geräte ganz ausschalten: Auch Standby kostet Strom."},
+                            {pot_icon, "Mit Deckel kochen: Das Wasser wird schneller heiß."},
+                            {light_switch_icon, "Licht aus, wenn du den Raum verlässt."}};
+  icon_panels(cr, tips, {.top = 100, .height = 380, .icon_y = 230, .words_y = 395, .tint = hex(0xe4f0e0)});
 }
 
 // A house seen from its long side, with eight solar panels on the roof and a home battery by the door.
@@ -624,26 +548,12 @@ void paint_solarhaus(cairo_t* cr, int) {
   cairo_rectangle(cr, 0, 0, w, h);
   fill_vertical_gradient(cr, 0, hex(0x7fc4ef), 420, hex(0xd8f0fb));
   sun(cr, 110, 95, 46);
-  for (const auto& [cx, cy] : {std::pair{400.0, 80.0}, {640.0, 130.0}}) {
-    fill_ellipse(cr, cx, cy, 58, 24, pal::WHITE, 0.95);
-    fill_ellipse(cr, cx + 38, cy - 14, 38, 22, pal::WHITE, 0.95);
-  }
-  cairo_move_to(cr, 0, 400);
-  cairo_curve_to(cr, 220, 340, 520, 350, 798, 380);
-  cairo_line_to(cr, 798, 600);
-  cairo_line_to(cr, 0, 600);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS_LIGHT);
-  cairo_fill(cr);
+  fair_cloud(cr, 400, 80, 58, 24);
+  fair_cloud(cr, 640, 130, 58, 24);
+  hill(cr, w, h, 400, {220, 340}, {520, 350}, 380, pal::GRASS_LIGHT);
   wind_turbine(cr, 620, 372, 170, 0.7);
   wind_turbine(cr, 730, 380, 130, 1.9);
-  cairo_move_to(cr, 0, 500);
-  cairo_curve_to(cr, 260, 450, 520, 470, 798, 455);
-  cairo_line_to(cr, 798, 600);
-  cairo_line_to(cr, 0, 600);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS);
-  cairo_fill(cr);
+  hill(cr, w, h, 500, {260, 450}, {520, 470}, 455, pal::GRASS);
   house_with_panels(cr, 170, 500);
   // A tree and a path.
   fill_rect(cr, 78, 420, 16, 80, pal::WOOD_DARK);
@@ -677,12 +587,12 @@ void diode(cairo_t* cr, double x, double y, double size, double angle, bool led,
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fill_outlined(cr, light > 0 ? mix(pal::PAPER, LED_RED, 0.4 + 0.6 * light) : pal::PAPER, WIRE, 6);
-  stroke_line(cr, half * 0.55, -half * 0.8, half * 0.55, half * 0.8, 7, WIRE);
+  line(cr, half * 0.55, -half * 0.8, half * 0.55, half * 0.8, 7, WIRE);
   if (!led) return;
   for (int k = 0; k < 2; ++k) {
     const double bx = -half * 0.1 + k * half * 0.45, by = -half * 0.85;
     const double ex = bx + half * 0.45, ey = by - half * 0.5;
-    stroke_line(cr, bx, by, ex - 5, ey + 5, 4, light > 0 ? LED_RED : WIRE);
+    line(cr, bx, by, ex - 5, ey + 5, 4, light > 0 ? LED_RED : WIRE);
     arrow_head(cr, ex, ey, std::atan2(ey - by, ex - bx), 8, light > 0 ? LED_RED : WIRE);
   }
 }
@@ -695,31 +605,10 @@ void upright_battery(cairo_t* cr, double x, double y, double size) {
   text(cr, "−", font, x + size * 0.5 + 18, y + size * 0.16, MINUS_BLUE);
 }
 
-// Text with Pango markup, for the subscripts of formulas; only for pictures drawn without a stretch.
-void markup(cairo_t* cr, const std::string& marked, const std::string& font, double x, double y, Rgb colour,
-            Align align = Align::Left) {
-  Saved saved(cr);
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* desc = pango_font_description_from_string(("Liberation Sans " + font).c_str());
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
-  pango_layout_set_markup(layout, marked.c_str(), -1);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
-  const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2.0 : x - w;
-  set_color(cr, colour);
-  cairo_move_to(cr, left, y - h / 2.0);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
-}
-
 // A small circuit: battery left, a resistor at the bottom, an LED on top pointing right or left.
 void led_circuit(cairo_t* cr, double l, double r, bool forward) {
   const double t = 170, b = 360;
-  wire(cr, l, t, r, t);
-  wire(cr, r, t, r, b);
-  wire(cr, r, b, l, b);
-  wire(cr, l, b, l, t);
+  wire_loop(cr, l, t, r, b);
   upright_battery(cr, l, (t + b) / 2, 90);
   resistor(cr, (l + r) / 2, b, 90);
   diode(cr, (l + r) / 2, t, 80, forward ? 0 : PI, true, forward ? 1.0 : 0.0);
@@ -740,8 +629,8 @@ void paint_diode_led(cairo_t* cr, int) {
   // A real LED: a red dome on two legs; the longer leg is the anode.
   const double x = 940;
   glow(cr, x, 165, 80, LED_RED, 0.35);
-  stroke_line(cr, x - 22, 220, x - 22, 440, 7, STEEL);
-  stroke_line(cr, x + 22, 220, x + 22, 390, 7, STEEL);
+  line(cr, x - 22, 220, x - 22, 440, 7, STEEL);
+  line(cr, x + 22, 220, x + 22, 390, 7, STEEL);
   cairo_new_path(cr);
   cairo_arc(cr, x, 160, 42, PI, 2 * PI);
   cairo_line_to(cr, x + 42, 212);
@@ -769,10 +658,7 @@ void paint_led_strip(cairo_t* cr, int frame) {
   const bool on = frame >= 3;
   sheet(cr, on ? "Schalter zu: Die LED leuchtet" : "Schalter offen: Die LED ist dunkel");
   const double l = 140, t = 150, r = 620, b = 430, mid = (t + b) / 2;
-  wire(cr, l, t, r, t);
-  wire(cr, r, t, r, b);
-  wire(cr, r, b, l, b);
-  wire(cr, l, b, l, t);
+  wire_loop(cr, l, t, r, b);
   upright_battery(cr, l, mid, 110);
   text(cr, "9 V", "Bold 20", l - 70, mid, INK);
   switch_symbol(cr, 290, t, 120, closed[frame]);
@@ -801,10 +687,7 @@ void voltage_arrow(cairo_t* cr, double x0, double y0, double x1, double y1, cons
 void paint_vorwiderstand(cairo_t* cr, int) {
   sheet(cr, "Der Vorwiderstand schützt die LED");
   const double l = 190, t = 170, r = 600, b = 430, mid = (t + b) / 2, rx = (l + r) / 2;
-  wire(cr, l, t, r, t);
-  wire(cr, r, t, r, b);
-  wire(cr, r, b, l, b);
-  wire(cr, l, b, l, t);
+  wire_loop(cr, l, t, r, b);
   upright_battery(cr, l, mid, 110);
   voltage_arrow(cr, l - 70, t + 40, l - 70, b - 40, "U = 9 V", l - 84, mid, Align::Right);
   resistor(cr, rx, t, 120);
@@ -815,10 +698,10 @@ void paint_vorwiderstand(cairo_t* cr, int) {
   arrow_head(cr, rx, b, PI, 14, WARM);
   text(cr, "I = 20 mA", "Bold 19", rx, b + 32, WARM);
   const double fx = 840;
-  markup(cr, "R = (U − U<sub>F</sub>) / I", "Bold 30", fx, 140, INK);
+  markup(cr, "R = (U − U<sub>F</sub>) / I", "Bold 30", fx, 140, INK, Align::Left);
   text(cr, "R = (9 V − 2 V) / 0,02 A", "22", fx, 205, INK, Align::Left);
   text(cr, "R = 7 V / 0,02 A = 350 Ω", "Bold 22", fx, 250, RENEWABLE, Align::Left);
-  markup(cr, "U<sub>F</sub>: die Durchlassspannung der LED", "17", fx, 305, INK);
+  markup(cr, "U<sub>F</sub>: die Durchlassspannung der LED", "17", fx, 305, INK, Align::Left);
   text(cr, "Rechne zuerst um: 20 mA = 0,02 A.", "Italic 17", fx, 350, INK, Align::Left);
   text(cr, "Ohne Vorwiderstand fließt zu viel Strom: Die LED brennt durch.", "Italic 17", fx, 415, INK, Align::Left,
        360);
@@ -830,15 +713,15 @@ void ldr_symbol(cairo_t* cr, double x, double y, double size) {
   resistor(cr, x, y, size);
   for (int k = 0; k < 2; ++k) {
     const double ex = x - size * 0.12 + k * size * 0.3, ey = y - size * 0.26;
-    stroke_line(cr, ex - size * 0.3, ey - size * 0.35, ex - 6, ey - 7, 4, WARM);
+    line(cr, ex - size * 0.3, ey - size * 0.35, ex - 6, ey - 7, 4, WARM);
     arrow_head(cr, ex, ey, std::atan2(size * 0.35, size * 0.3), 9, WARM);
   }
 }
 
 void ntc_symbol(cairo_t* cr, double x, double y, double size) {
   resistor(cr, x, y, size);
-  stroke_line(cr, x - size * 0.45, y + size * 0.3, x + size * 0.3, y - size * 0.3, 4, PLUS_RED);
-  stroke_line(cr, x - size * 0.45, y + size * 0.3, x - size * 0.62, y + size * 0.3, 4, PLUS_RED);
+  line(cr, x - size * 0.45, y + size * 0.3, x + size * 0.3, y - size * 0.3, 4, PLUS_RED);
+  line(cr, x - size * 0.45, y + size * 0.3, x - size * 0.62, y + size * 0.3, 4, PLUS_RED);
   text(cr, "−ϑ", "Bold 20", x + size * 0.52, y - size * 0.44, PLUS_RED);
 }
 
@@ -848,11 +731,9 @@ void light_cue(cairo_t* cr, double x, double y) { sun(cr, x, y, 24); }
 void warmth_cue(cairo_t* cr, double x, double y) {
   rounded_rect(cr, x - 11, y - 50, 22, 80, 11);
   fill_outlined(cr, pal::WHITE, INK, 3);
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y + 34, 18, 0, 2 * PI);
-  fill_outlined(cr, PLUS_RED, INK, 3);
+  disc(cr, x, y + 34, 18, PLUS_RED);
   fill_rect(cr, x - 5, y - 20, 10, 44, PLUS_RED);
-  for (int i = 0; i < 4; ++i) stroke_line(cr, x + 11, y - 40 + i * 14, x + 20, y - 40 + i * 14, 2.5, INK);
+  for (int i = 0; i < 4; ++i) line(cr, x + 11, y - 40 + i * 14, x + 20, y - 40 + i * 14, 2.5, INK);
 }
 
 // Axes with a falling curve: the more light or warmth, the smaller the resistance.
@@ -884,9 +765,7 @@ void paint_sensoren(cairo_t* cr, int) {
                  "Thermometer, Wärmemelder", PLUS_RED}};
   for (int i = 0; i < 2; ++i) {
     const double x0 = 40 + i * 590;
-    rounded_rect(cr, x0, 90, 570, 410, 22);
-    set_color(cr, mix(panels[i].colour, pal::WHITE, 0.8));
-    cairo_fill(cr);
+    tinted_panel(cr, x0, 90, 570, 410, mix(panels[i].colour, pal::WHITE, 0.8));
     text(cr, panels[i].name, "Bold 22", x0 + 285, 122, INK);
     wire(cr, x0 + 40, 230, x0 + 230, 230);
     panels[i].symbol(cr, x0 + 135, 230, 110);
@@ -899,32 +778,20 @@ void paint_sensoren(cairo_t* cr, int) {
 
 // ---- Cards --------------------------------------------------------------------------------------------------
 
-// Memory and puzzle cards are drawn in the 4:3 of the card on screen, stretched to fill the square file.
-constexpr double C = CARD, SEEN_H = C * 3 / 4, MID = SEEN_H / 2;
-
-void card(cairo_t* cr, Rgb rim) {
-  cairo_scale(cr, 1.0, C / SEEN_H);
-  fill_rect(cr, 0, 0, C, SEEN_H, rim);
-  rounded_rect(cr, 14, 14, C - 28, SEEN_H - 28, 30);
-  set_color(cr, pal::PAPER);
-  cairo_fill(cr);
-}
-
 constexpr Rgb PICTURE_RIM = hex(0x8fb8de), VALUE_RIM = hex(0xb7a4e0);
 
 template <int index>
 void source_picture_card(cairo_t* cr, int) {
-  card(cr, PICTURE_RIM);
-  place(cr, SOURCES[index].icon, C / 2, MID, 1.45);
+  card_face(cr, PICTURE_RIM);
+  place(cr, SOURCES[index].icon, CARD / 2, CARD_H / 2, 1.45);
 }
 
 template <int index>
 void source_name_card(cairo_t* cr, int) {
   const Source& s = SOURCES[index];
   const Rgb rim = s.renewable ? hex(0x8fc89a) : hex(0xc9a98c);
-  card(cr, rim);
-  text(cr, s.name, fitting_font(cr, s.name, "Bold", 54, C - 80), C / 2, MID - 35, INK);
-  text(cr, s.renewable ? "erneuerbar" : "fossil", "Bold 30", C / 2, MID + 50, shade(rim, 0.5));
+  card_face(cr, rim);
+  card_words(cr, s.name, s.renewable ? "erneuerbar" : "fossil", rim, {.big = 54, .small = 30, .rise = 35, .sink = 50});
 }
 
 struct Value {
@@ -933,8 +800,8 @@ struct Value {
 
 template <const Value& v>
 void value_card(cairo_t* cr, int) {
-  card(cr, VALUE_RIM);
-  text(cr, v.words, fitting_font(cr, v.words, "Bold", 60, C - 80), C / 2, MID, INK);
+  card_face(cr, VALUE_RIM);
+  card_words(cr, v.words, "", VALUE_RIM, {.big = 60});
 }
 
 constexpr Value V_2KWH{"2 kWh"}, V_1KWH{"1 kWh"}, V_HALF_KWH{"0,5 kWh"}, V_3EUR{"3 €"}, V_40CT{"40 ct"},

@@ -26,52 +26,8 @@ constexpr Rgb IRON = hex(0x8a8f99);
 constexpr Rgb COPPER = hex(0xc8733a);
 constexpr Rgb GREEN_TEXT = hex(0x3f8a4a);
 
-struct Point {
-  double x, y;
-};
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
-  set_color(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
-void sheet(cairo_t* cr, const std::string& title) {
-  paper(cr, W, H, pal::PAPER, pal::PAPER);
-  text(cr, title, "Bold 28", W / 2, 52, INK);
-}
-
-// A list of short statements, each with a dot in front.
-void bullets(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
-  for (const auto& words : lines) {
-    fill_ellipse(cr, x, y, 7, 7, ACCENT);
-    text(cr, words, "18", x + 20, y, INK, Align::Left, width);
-    y += step;
-  }
-}
-
-// An arrow head at (x, y) pointing along `angle`.
-void arrow_head(cairo_t* cr, double x, double y, double angle, double size, Rgb c) {
-  Saved saved(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, size, 0);
-  cairo_line_to(cr, -size * 0.7, -size * 0.8);
-  cairo_line_to(cr, -size * 0.7, size * 0.8);
-  cairo_close_path(cr);
-  set_color(cr, c);
-  cairo_fill(cr);
-}
-
-// A thick arrow from (x0, y0) to (x1, y1), e.g. for a motion or a force.
-void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width = 8) {
-  const double angle = std::atan2(y1 - y0, x1 - x0);
-  line(cr, x0, y0, x1 - std::cos(angle) * width, y1 - std::sin(angle) * width, width, c);
-  arrow_head(cr, x1, y1, angle, width * 1.8, c);
-}
+// Arrows for a motion or a force are thick, with a head a little shorter than the other pictures' arrows.
+constexpr double MOTION_HEAD = 1.8;
 
 // ---------------------------------------------------------------------------------------------- magnets
 
@@ -140,9 +96,7 @@ void needle(cairo_t* cr, double x, double y, double length, double angle) {
 
 // A round compass housing with its needle.
 void compass(cairo_t* cr, double x, double y, double r, double angle, bool letters = false) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * PI);
-  fill_outlined(cr, pal::WHITE, INK, 4);
+  disc(cr, x, y, r, pal::WHITE, INK, 4);
   for (int i = 0; i < 8; ++i) {
     const double a = i * PI / 4, inner = i % 2 || letters ? 0.82 : 0.72;
     line(cr, x + std::cos(a) * r * inner, y + std::sin(a) * r * inner, x + std::cos(a) * r * 0.92,
@@ -300,10 +254,7 @@ void paint_erdfeld(cairo_t* cr, int) {
 
 // Funki's page beside the spoken lesson about magnets.
 void paint_funki_magnet(cairo_t* cr, int) {
-  paper(cr, W, H, hex(0xfdf3dc), hex(0xf3dfb8));
-  funki(cr, 260, 290, 330, -0.1);
-  speech_bubble(cr, 470, 90, 700, 250, 360, 230,
-                "Hallo, hier ist Funki! Magnete haben zwei Pole. Hör zu, was sie alles können!", "Bold 24");
+  funki_speaks(cr, "Hallo, hier ist Funki! Magnete haben zwei Pole. Hör zu, was sie alles können!");
   horseshoe(cr, 840, 482, 120, 120);
   compass(cr, 1030, 415, 55, -PI / 2 + 0.4, true);
 }
@@ -316,31 +267,22 @@ struct Coil {
   double x0, x1, y, ry;
   int turns;
   double step() const { return (x1 - x0) / turns; }
-  void back(cairo_t* cr) const {
+  void back(cairo_t* cr) const { half_turns(cr, PI, 2 * PI, shade(COPPER, 0.7), 6); }
+  void front(cairo_t* cr) const { half_turns(cr, 0, PI, COPPER, 7); }
+
+ private:
+  // Every turn's arc from angle `from` to `to` of its ellipse.
+  void half_turns(cairo_t* cr, double from, double to, Rgb colour, double width) const {
     for (int i = 0; i < turns; ++i) {
       const double x = x0 + (i + 0.5) * step();
       cairo_new_path(cr);
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_scale(cr, step() * 0.45, ry);
-      cairo_arc(cr, 0, 0, 1, PI, 2 * PI);
+      cairo_arc(cr, 0, 0, 1, from, to);
       cairo_restore(cr);
-      set_color(cr, shade(COPPER, 0.7));
-      cairo_set_line_width(cr, 6);
-      cairo_stroke(cr);
-    }
-  }
-  void front(cairo_t* cr) const {
-    for (int i = 0; i < turns; ++i) {
-      const double x = x0 + (i + 0.5) * step();
-      cairo_new_path(cr);
-      cairo_save(cr);
-      cairo_translate(cr, x, y);
-      cairo_scale(cr, step() * 0.45, ry);
-      cairo_arc(cr, 0, 0, 1, 0, PI);
-      cairo_restore(cr);
-      set_color(cr, COPPER);
-      cairo_set_line_width(cr, 7);
+      set_color(cr, colour);
+      cairo_set_line_width(cr, width);
       cairo_stroke(cr);
     }
   }
@@ -469,11 +411,7 @@ void crane_icon(cairo_t* cr, double x, double y) {
 
 void speaker_icon(cairo_t* cr, double x, double y) {
   // A loudspeaker from the side: magnet, coil, cone, and sound waves.
-  fill_rect(cr, x - 95, y - 30, 40, 60, NORTH);
-  cairo_rectangle(cr, x - 95, y - 30, 40, 60);
-  set_color(cr, INK);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  outlined_rect(cr, x - 95, y - 30, 40, 60, NORTH);
   cairo_rectangle(cr, x - 55, y - 18, 22, 36);
   fill_outlined(cr, COPPER, INK, 3);
   cairo_move_to(cr, x - 33, y - 18);
@@ -493,24 +431,11 @@ void speaker_icon(cairo_t* cr, double x, double y) {
 
 void paint_anwendungen(cairo_t* cr, int) {
   sheet(cr, "Elektromagnete im Alltag");
-  using Icon = void (*)(cairo_t*, double, double);
-  const struct {
-    Icon icon;
-    const char* name;
-    const char* job;
-  } panels[] = {{bell_icon, "Klingel", "Der Magnet zieht den Hammer an die Glocke."},
-                {relay_icon, "Relais", "Ein kleiner Strom schaltet einen großen."},
-                {crane_icon, "Kran", "Er hebt Eisenschrott und lässt ihn wieder los."},
-                {speaker_icon, "Lautsprecher", "Die Spule lässt die Membran schwingen."}};
-  for (int i = 0; i < 4; ++i) {
-    const double x = 165 + i * 303;
-    rounded_rect(cr, x - 135, 95, 270, 395, 22);
-    set_color(cr, i % 2 ? hex(0xf3e6cf) : hex(0xe9f0f7));
-    cairo_fill(cr);
-    panels[i].icon(cr, x, 225);
-    text(cr, panels[i].name, "Bold 22", x, 360, INK);
-    text(cr, panels[i].job, "18", x, 420, INK, Align::Centre, 230);
-  }
+  const IconPanel panels[] = {{bell_icon, "Der Magnet zieht den Hammer an die Glocke.", "Klingel"},
+                              {relay_icon, "Ein kleiner Strom schaltet einen großen.", "Relais"},
+                              {crane_icon, "Er hebt Eisenschrott und lässt ihn wieder los.", "Kran"},
+                              {speaker_icon, "Die Spule lässt die Membran schwingen.", "Lautsprecher"}};
+  icon_panels(cr, panels, {.top = 95, .height = 395, .icon_y = 225, .words_y = 420});
 }
 
 // ---------------------------------------------------------------------------------------------- induction
@@ -568,7 +493,8 @@ void paint_induktion_strip(cairo_t* cr, int frame) {
   const double magnet_x = 345 + depth * 125;
   bar_magnet(cr, magnet_x - 60, cy, 240, 56);
   coil.front(cr);
-  if (moving) arrow(cr, magnet_x - 110 + speed * 20, cy - 80, magnet_x - 110 + speed * 90, cy - 80, WARM);
+  if (moving)
+    arrow(cr, magnet_x - 110 + speed * 20, cy - 80, magnet_x - 110 + speed * 90, cy - 80, 8, WARM, MOTION_HEAD);
   // Wires from both ends of the coil to the meter below.
   wire(cr, coil.x0 + 8, cy + 55, coil.x0 + 8, 420);
   wire(cr, coil.x1 - 8, cy + 55, coil.x1 - 8, 420);
@@ -800,20 +726,8 @@ void paint_puzzle_stromnetz(cairo_t* cr, int) {
   fill_vertical_gradient(cr, 0, hex(0x4a5fa8), 380, hex(0xf5b98a));
   glow(cr, 600, 330, 160, pal::FLOWER_YELLOW, 0.6);
   fill_ellipse(cr, 600, 330, 50, 50, hex(0xffd27a));
-  cairo_move_to(cr, 0, 360);
-  cairo_curve_to(cr, 200, 300, 500, 330, w, 350);
-  cairo_line_to(cr, w, h);
-  cairo_line_to(cr, 0, h);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS_DARK);
-  cairo_fill(cr);
-  cairo_move_to(cr, 0, 450);
-  cairo_curve_to(cr, 250, 410, 520, 440, w, 430);
-  cairo_line_to(cr, w, h);
-  cairo_line_to(cr, 0, h);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS);
-  cairo_fill(cr);
+  hill(cr, w, h, 360, {200, 300}, {500, 330}, 350, pal::GRASS_DARK);
+  hill(cr, w, h, 450, {250, 410}, {520, 440}, 430, pal::GRASS);
   power_plant(cr, 90, 395, 1.1);
   // Pylons shrink into the distance; the lines hang between their cross arms.
   const struct {
@@ -848,24 +762,10 @@ void paint_puzzle_stromnetz(cairo_t* cr, int) {
 
 // ---------------------------------------------------------------------------------------------- cards
 
-// Cards are drawn in the 4:3 shape the games show them in (400 x 300), stretched to the file's 400 x 400 square.
-constexpr double CW = CARD, CH = CARD * 3.0 / 4.0;
-
-void card_face(cairo_t* cr, Rgb rim) {
-  cairo_scale(cr, 1.0, CARD / CH);
-  fill_rect(cr, 0, 0, CW, CH, rim);
-  rounded_rect(cr, 14, 14, CW - 28, CH - 28, 30);
-  set_color(cr, pal::PAPER);
-  cairo_fill(cr);
-}
+// The cards' faces: CARD x CARD_H, see kit::card_face.
+constexpr double CW = CARD, CH = CARD_H;
 
 constexpr Rgb PICTURE_RIM = hex(0xe0928a), WORD_RIM = hex(0x9cc6a4), GRID_RIM = hex(0xe8b85a);
-
-template <void (*Draw)(cairo_t*)>
-void picture_card(cairo_t* cr, int) {
-  card_face(cr, PICTURE_RIM);
-  Draw(cr);
-}
 
 void card_stabmagnet(cairo_t* cr) { bar_magnet(cr, CW / 2, CH / 2, 260, 70); }
 void card_hufeisen(cairo_t* cr) { horseshoe(cr, CW / 2, CH - 60, 150, 200); }
@@ -873,14 +773,14 @@ void card_kompass(cairo_t* cr) { compass(cr, CW / 2, CH / 2, 100, -PI / 2 + 0.3,
 void card_anziehung(cairo_t* cr) {
   bar_magnet(cr, 110, CH / 2 + 20, 150, 50);
   bar_magnet(cr, 290, CH / 2 + 20, 150, 50);
-  arrow(cr, 120, 75, 175, 75, WARM, 7);
-  arrow(cr, 280, 75, 225, 75, WARM, 7);
+  arrow(cr, 120, 75, 175, 75, 7, WARM, MOTION_HEAD);
+  arrow(cr, 280, 75, 225, 75, 7, WARM, MOTION_HEAD);
 }
 void card_abstossung(cairo_t* cr) {
   bar_magnet(cr, 110, CH / 2 + 20, 150, 50);
   bar_magnet(cr, 290, CH / 2 + 20, 150, 50, PI);
-  arrow(cr, 170, 75, 100, 75, WARM, 7);
-  arrow(cr, 230, 75, 300, 75, WARM, 7);
+  arrow(cr, 170, 75, 100, 75, 7, WARM, MOTION_HEAD);
+  arrow(cr, 230, 75, 300, 75, 7, WARM, MOTION_HEAD);
 }
 void card_feldlinien(cairo_t* cr) {
   const std::vector<Pole> poles{{CW / 2 + 55, CH / 2, 1}, {CW / 2 - 55, CH / 2, -1}};
@@ -915,9 +815,7 @@ struct Words {
 template <const Words& w, const Rgb& rim>
 void word_card(cairo_t* cr, int) {
   card_face(cr, rim);
-  const bool two = w.small[0] != '\0';
-  text(cr, w.big, fitting_font(cr, w.big, "Bold", 58, CW - 80), CW / 2, two ? CH / 2 - 35 : CH / 2, INK);
-  if (two) text(cr, w.small, fitting_font(cr, w.small, "Bold", 34, CW - 80), CW / 2, CH / 2 + 45, shade(rim, 0.5));
+  card_words(cr, w.big, w.small, rim, {.big = 58, .small = 34, .rise = 35, .sink = 45});
 }
 
 constexpr Words M_STAB{"Stabmagnet", ""}, M_HUF{"Hufeisen-\nmagnet", ""}, M_KOMPASS{"Kompass", ""},
@@ -938,14 +836,14 @@ constexpr Picture MAGNETISM[] = {
     {"trafo_aufbau.png", FRAME_W, FRAME_H, 1, paint_trafo},
     {"netz_kraftwerk_steckdose.png", FRAME_W, FRAME_H, 1, paint_netz},
     {"puzzle_stromnetz.png", 798, 600, 1, paint_puzzle_stromnetz},
-    {"magnet_bild_stabmagnet.png", CARD, CARD, 1, picture_card<card_stabmagnet>},
-    {"magnet_bild_hufeisen.png", CARD, CARD, 1, picture_card<card_hufeisen>},
-    {"magnet_bild_kompass.png", CARD, CARD, 1, picture_card<card_kompass>},
-    {"magnet_bild_anziehung.png", CARD, CARD, 1, picture_card<card_anziehung>},
-    {"magnet_bild_abstossung.png", CARD, CARD, 1, picture_card<card_abstossung>},
-    {"magnet_bild_feldlinien.png", CARD, CARD, 1, picture_card<card_feldlinien>},
-    {"magnet_bild_nagel.png", CARD, CARD, 1, picture_card<card_nagel>},
-    {"magnet_bild_erde.png", CARD, CARD, 1, picture_card<card_erde>},
+    {"magnet_bild_stabmagnet.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_stabmagnet>},
+    {"magnet_bild_hufeisen.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_hufeisen>},
+    {"magnet_bild_kompass.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_kompass>},
+    {"magnet_bild_anziehung.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_anziehung>},
+    {"magnet_bild_abstossung.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_abstossung>},
+    {"magnet_bild_feldlinien.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_feldlinien>},
+    {"magnet_bild_nagel.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_nagel>},
+    {"magnet_bild_erde.png", CARD, CARD, 1, drawing_card<PICTURE_RIM, card_erde>},
     {"magnet_wort_stabmagnet.png", CARD, CARD, 1, word_card<M_STAB, WORD_RIM>},
     {"magnet_wort_hufeisen.png", CARD, CARD, 1, word_card<M_HUF, WORD_RIM>},
     {"magnet_wort_kompass.png", CARD, CARD, 1, word_card<M_KOMPASS, WORD_RIM>},

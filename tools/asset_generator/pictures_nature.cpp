@@ -25,51 +25,20 @@ constexpr double PI = std::numbers::pi;
 constexpr Rgb SKIN = hex(0xf1c7a0), HAIR = hex(0x8a5a34), SHIRT = hex(0x5d8a55), TROUSERS = hex(0x3f5f8a);
 constexpr Rgb BALLOON = hex(0xe0574c), STORM_CLOUD = hex(0x5f6a80), NIGHT = hex(0x1d2440), DUSK = hex(0x4a5478);
 constexpr Rgb NERVE = hex(0xf0b429), HEART = hex(0xd9483b), SAFE_GREEN = hex(0x3f8a4a);
-
-void sheet(cairo_t* cr, const std::string& title) {
-  paper(cr, W, H, pal::PAPER, pal::PAPER);
-  text(cr, title, "Bold 28", W / 2, 52, INK);
-}
-
-void stroke(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour) {
-  set_color(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
+constexpr double HEAD_SPREAD = 0.75;  // the arrow heads here are a little slimmer than the kit's
 
 // A limb with an outline: a thick round stroke over a slightly thicker dark one.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour) {
-  stroke(cr, x0, y0, x1, y1, width + 6, INK);
-  stroke(cr, x0, y0, x1, y1, width, colour);
-}
-
-void disc(cairo_t* cr, double x, double y, double r, Rgb fill, Rgb outline = INK, double line = 3) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * PI);
-  fill_outlined(cr, fill, outline, line);
+  line(cr, x0, y0, x1, y1, width + 6, INK);
+  line(cr, x0, y0, x1, y1, width, colour);
 }
 
 // A charge as school books draw it: a small round badge with a plus or a minus.
 void charge(cairo_t* cr, double x, double y, bool positive, double r = 13) {
   const Rgb colour = positive ? PLUS_RED : MINUS_BLUE;
   disc(cr, x, y, r, pal::WHITE, colour, 2.5);
-  stroke(cr, x - r * 0.55, y, x + r * 0.55, y, 3.5, colour);
-  if (positive) stroke(cr, x, y - r * 0.55, x, y + r * 0.55, 3.5, colour);
-}
-
-void arrow_head(cairo_t* cr, double x, double y, double angle, double size, Rgb colour) {
-  Saved saved(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, size, 0);
-  cairo_line_to(cr, -size * 0.7, -size * 0.75);
-  cairo_line_to(cr, -size * 0.7, size * 0.75);
-  cairo_close_path(cr);
-  set_color(cr, colour);
-  cairo_fill(cr);
+  line(cr, x - r * 0.55, y, x + r * 0.55, y, 3.5, colour);
+  if (positive) line(cr, x, y - r * 0.55, x, y + r * 0.55, 3.5, colour);
 }
 
 void cloud(cairo_t* cr, double x, double y, double s, Rgb colour) {
@@ -209,7 +178,7 @@ void forbidden(cairo_t* cr, double x, double y, double r) {
   set_color(cr, PLUS_RED);
   cairo_set_line_width(cr, r * 0.16);
   cairo_stroke(cr);
-  stroke(cr, x - r * 0.7, y - r * 0.7, x + r * 0.7, y + r * 0.7, r * 0.16, PLUS_RED);
+  line(cr, x - r * 0.7, y - r * 0.7, x + r * 0.7, y + r * 0.7, r * 0.16, PLUS_RED);
 }
 
 void tick(cairo_t* cr, double x, double y, double size) {
@@ -224,14 +193,6 @@ void tick(cairo_t* cr, double x, double y, double size) {
   cairo_stroke(cr);
 }
 
-void notes(cairo_t* cr, const std::vector<std::string>& lines, double x, double y, double step, double width) {
-  for (const auto& line : lines) {
-    fill_ellipse(cr, x, y, 7, 7, ACCENT);
-    text(cr, line, "18", x + 20, y, INK, Align::Left, width);
-    y += step;
-  }
-}
-
 // ---- The charged balloon ----
 
 // A head with its hair, either lying flat or standing on end; the hair's charges sit in the hair.
@@ -239,7 +200,7 @@ void head_with_hair(cairo_t* cr, double x, double y, bool standing, int electron
   if (standing) {
     for (int i = 0; i < 13; ++i) {
       const double a = PI * (1.1 + 0.8 * i / 12.0);
-      stroke(cr, x + std::cos(a) * 48, y + std::sin(a) * 48, x + std::cos(a) * 104, y + std::sin(a) * 104, 5, HAIR);
+      line(cr, x + std::cos(a) * 48, y + std::sin(a) * 48, x + std::cos(a) * 104, y + std::sin(a) * 104, 5, HAIR);
     }
   }
   disc(cr, x, y, 55, SKIN);
@@ -289,9 +250,7 @@ void paint_ladung_luftballon(cairo_t* cr, int) {
     bool after;
   } panels[] = {{45, "Vorher: alles neutral", false}, {455, "Nach dem Reiben", true}};
   for (const auto& p : panels) {
-    rounded_rect(cr, p.x, 90, 380, 400, 22);
-    set_color(cr, p.after ? hex(0xf3e6cf) : hex(0xe9f0f7));
-    cairo_fill(cr);
+    tinted_panel(cr, p.x, 90, 380, 400, p.after ? hex(0xf3e6cf) : hex(0xe9f0f7));
     text(cr, p.title, "Bold 21", p.x + 190, 118, INK);
     head_with_hair(cr, p.x + 110, 300, p.after, p.after ? 0 : 3);
     balloon(cr, p.x + 290, 255, p.after ? 6 : 3);
@@ -303,15 +262,15 @@ void paint_ladung_luftballon(cairo_t* cr, int) {
     }
   }
   // Between the panels: the electrons move over while rubbing.
-  stroke(cr, 395, 175, 495, 175, 6, MINUS_BLUE);
-  arrow_head(cr, 502, 175, 0, 14, MINUS_BLUE);
+  line(cr, 395, 175, 495, 175, 6, MINUS_BLUE);
+  arrow_head(cr, 502, 175, 0, 14, MINUS_BLUE, HEAD_SPREAD);
   text(cr, "reiben", "Bold Italic 18", 448, 150, MINUS_BLUE);
-  notes(cr,
-        {"Beim Reiben wandern Elektronen von den Haaren auf den Ballon.",
-         "Gleiche Ladungen stoßen sich ab: Die Haare stehen zu Berge.",
-         "Ungleiche Ladungen ziehen sich an: Der Ballon klebt an den Haaren.",
-         "Springen die Elektronen zurück, knistert ein kleiner Funke."},
-        880, 140, 90, 320);
+  bullets(cr,
+          {"Beim Reiben wandern Elektronen von den Haaren auf den Ballon.",
+           "Gleiche Ladungen stoßen sich ab: Die Haare stehen zu Berge.",
+           "Ungleiche Ladungen ziehen sich an: Der Ballon klebt an den Haaren.",
+           "Springen die Elektronen zurück, knistert ein kleiner Funke."},
+          880, 140, 90, 320);
 }
 
 // ---- The lightning strike, its current into the earth and its thunder ----
@@ -380,9 +339,9 @@ void stopwatch(cairo_t* cr, double x, double y, int seconds) {
   }
   for (int i = 0; i < 12; ++i) {
     const double a = i * PI / 6;
-    stroke(cr, x + std::cos(a) * 40, y + std::sin(a) * 40, x + std::cos(a) * 46, y + std::sin(a) * 46, 2, INK);
+    line(cr, x + std::cos(a) * 40, y + std::sin(a) * 40, x + std::cos(a) * 46, y + std::sin(a) * 46, 2, INK);
   }
-  stroke(cr, x, y, x + std::cos(hand) * 40, y + std::sin(hand) * 40, 4, PLUS_RED);
+  line(cr, x, y, x + std::cos(hand) * 40, y + std::sin(hand) * 40, 4, PLUS_RED);
   fill_ellipse(cr, x, y, 5, 5, INK);
   text(cr, std::to_string(seconds) + " s", "Bold 26", x, y + 80, pal::WHITE);
 }
@@ -450,9 +409,9 @@ void paint_blitz_strip(cairo_t* cr, int frame) {
   if (seconds == 3 && frame < FLASH + 5) {
     // The distance between the strike and the listener.
     const double y = GROUND + 27, from = HOUSE_X + 110, to = LISTENER_X - 30;
-    stroke(cr, from, y, to, y, 3, pal::WHITE);
-    arrow_head(cr, from - 4, y, PI, 10, pal::WHITE);
-    arrow_head(cr, to + 4, y, 0, 10, pal::WHITE);
+    line(cr, from, y, to, y, 3, pal::WHITE);
+    arrow_head(cr, from - 4, y, PI, 10, pal::WHITE, HEAD_SPREAD);
+    arrow_head(cr, to + 4, y, 0, 10, pal::WHITE, HEAD_SPREAD);
     rounded_rect(cr, (from + to) / 2 - 75, y - 17, 150, 34, 10);
     set_color(cr, pal::EARTH);
     cairo_fill(cr);
@@ -538,7 +497,7 @@ void body_with_nerves(cairo_t* cr, double x, double top) {
                                                      {x, shoulder + 4, x + 80, top + 246},
                                                      {x, hip, x - 28, top + 380},
                                                      {x, hip, x + 28, top + 380}};
-  for (const auto& n : nerves) stroke(cr, n[0], n[1], n[2], n[3], 4, NERVE);
+  for (const auto& n : nerves) line(cr, n[0], n[1], n[2], n[3], 4, NERVE);
   for (const auto& n : nerves)
     for (const double t : {0.35, 0.75}) fill_ellipse(cr, n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t, 6, 6, BULB_ON);
   heart(cr, x + 20, shoulder + 42, 34);
@@ -555,7 +514,7 @@ void paint_strom_koerper(cairo_t* cr, int) {
     const char* words;
   } labels[] = {{top + 40, 115, "Gehirn"}, {top + 160, 215, "Herz"}, {top + 250, 335, "Nerven: etwa 0,07 V"}};
   for (const auto& l : labels) {
-    stroke(cr, bx + (l.y_from < 150 ? 32 : 40), l.y_from, lx - 8, l.y_label, 2, INK);
+    line(cr, bx + (l.y_from < 150 ? 32 : 40), l.y_from, lx - 8, l.y_label, 2, INK);
     text(cr, l.words, "Bold 18", lx, l.y_label, INK, Align::Left);
   }
   ecg(cr, 380, 580, 222);
@@ -612,28 +571,17 @@ void icon_water(cairo_t* cr, double x, double y) {
 
 void icon_crouch(cairo_t* cr, double x, double y) {
   crouching_person(cr, x - 20, y + 60, 130);
-  stroke(cr, x - 90, y + 62, x + 80, y + 62, 3, pal::GRASS_DARK);
+  line(cr, x - 90, y + 62, x + 80, y + 62, 3, pal::GRASS_DARK);
   tick(cr, x + 70, y - 55, 44);
 }
 
 void paint_gewitter_regeln(cairo_t* cr, int) {
   sheet(cr, "Sicher bei Gewitter");
-  using Icon = void (*)(cairo_t*, double, double);
-  const struct {
-    Icon icon;
-    const char* rule;
-  } panels[] = {{icon_shelter, "Ins Haus oder ins Auto gehen."},
-                {icon_lone_tree, "Nicht unter einzelne Bäume stellen."},
-                {icon_water, "Sofort raus aus dem Wasser."},
-                {icon_crouch, "Kein Schutz? In die Hocke, Füße eng zusammen."}};
-  for (int i = 0; i < 4; ++i) {
-    const double x = 165 + i * 303;
-    rounded_rect(cr, x - 135, 90, 270, 330, 22);
-    set_color(cr, i % 2 ? hex(0xf3e6cf) : hex(0xe9f0f7));
-    cairo_fill(cr);
-    panels[i].icon(cr, x, 210);
-    text(cr, panels[i].rule, "Bold 19", x, 365, INK, Align::Centre, 230);
-  }
+  const IconPanel panels[] = {{icon_shelter, "Ins Haus oder ins Auto gehen."},
+                              {icon_lone_tree, "Nicht unter einzelne Bäume stellen."},
+                              {icon_water, "Sofort raus aus dem Wasser."},
+                              {icon_crouch, "Kein Schutz? In die Hocke, Füße eng zusammen."}};
+  icon_panels(cr, panels, {.top = 90, .height = 330, .icon_y = 210, .words_y = 365});
   text(cr, "30/30-Regel: Unter 30 Sekunden zwischen Blitz und Donner sofort Schutz suchen, erst 30 Minuten nach dem "
            "letzten Donner wieder hinaus.",
        "Bold 18", W / 2, 465, ACCENT, Align::Centre, 1100);

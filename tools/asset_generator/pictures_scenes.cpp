@@ -146,28 +146,13 @@ void paint_windpark(cairo_t* cr, int) {
   fill_vertical_gradient(cr, 0, hex(0x7fc4ef), 380, hex(0xd8f0fb));
   glow(cr, 120, 100, 110, pal::FLOWER_YELLOW, 0.7);
   fill_ellipse(cr, 120, 100, 48, 48, pal::FLOWER_YELLOW);
-  for (const auto& [cx, cy] : {std::pair{420.0, 90.0}, {620.0, 150.0}}) {
-    fill_ellipse(cr, cx, cy, 60, 26, pal::WHITE, 0.95);
-    fill_ellipse(cr, cx + 40, cy - 14, 40, 24, pal::WHITE, 0.95);
-  }
-  // Hills.
-  cairo_move_to(cr, 0, 360);
-  cairo_curve_to(cr, 200, 280, 420, 300, 798, 340);
-  cairo_line_to(cr, 798, 600);
-  cairo_line_to(cr, 0, 600);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS_LIGHT);
-  cairo_fill(cr);
+  fair_cloud(cr, 420, 90, 60, 26);
+  fair_cloud(cr, 620, 150, 60, 26);
+  hill(cr, w, h, 360, {200, 280}, {420, 300}, 340, pal::GRASS_LIGHT);
   turbine(cr, 520, 330, 190, 0.3);
   turbine(cr, 650, 345, 160, 1.2);
   turbine(cr, 380, 318, 140, 2.0);
-  cairo_move_to(cr, 0, 470);
-  cairo_curve_to(cr, 250, 400, 500, 430, 798, 420);
-  cairo_line_to(cr, 798, 600);
-  cairo_line_to(cr, 0, 600);
-  cairo_close_path(cr);
-  set_color(cr, pal::GRASS);
-  cairo_fill(cr);
+  hill(cr, w, h, 470, {250, 400}, {500, 430}, 420, pal::GRASS);
   house(cr, 80, 520, hex(0xfbe3c0), hex(0xc0504a), true);
   house(cr, 240, 510, hex(0xe8f0f7), hex(0x3f6fa8), true);
   house(cr, 560, 540, hex(0xf5e6a8), hex(0x5d8a55), false);
@@ -181,9 +166,7 @@ void paint_windpark(cairo_t* cr, int) {
 }
 
 void funki_page(cairo_t* cr, const char* say, bool warning) {
-  paper(cr, FRAME_W, FRAME_H, hex(0xfdf3dc), hex(0xf3dfb8));
-  funki(cr, 260, 290, 330, -0.1);
-  speech_bubble(cr, 470, 90, 700, 250, 360, 230, say, "Bold 24");
+  funki_speaks(cr, say);
   if (warning) {
     cairo_move_to(cr, 1010, 360);
     cairo_line_to(cr, 1090, 490);
