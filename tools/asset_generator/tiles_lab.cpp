@@ -11,8 +11,6 @@ namespace assets {
 namespace {
 
 constexpr Rgb MAGNET_RED = hex(0xd0483e);
-constexpr Rgb STEEL = hex(0xc9ced6);
-constexpr Rgb COPPER = hex(0xc8783a);
 constexpr Rgb BOARD_GREEN = hex(0x2f7a4a);
 constexpr Rgb SIGN_GREEN = hex(0x2e9a5a);
 
@@ -46,13 +44,13 @@ void horseshoe(cairo_t* cr, double cx, double cy, double r, double angle) {
   cairo_stroke(cr);
   for (double x : {-r, r}) {
     rounded_rect(cr, x - 1.8, -3.2, 3.6, 3.4, 0.4);
-    fill_outlined(cr, STEEL, pal::OUTLINE, 0.7);
+    fill_outlined(cr, pal::STEEL, pal::OUTLINE, 0.7);
   }
 }
 
 void paper_clip(cairo_t* cr, double x, double y) {
   rounded_rect(cr, x, y, 4, 1.8, 0.9);
-  set_color(cr, STEEL);
+  set_color(cr, pal::STEEL);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
 }
@@ -85,7 +83,7 @@ void led(cairo_t* cr, double x, double y, Rgb colour, bool lit) {
 }
 
 void resistor(cairo_t* cr, double x, double y) {
-  fill_rect(cr, x - 2, y - 0.2, 8, 0.5, STEEL);
+  fill_rect(cr, x - 2, y - 0.2, 8, 0.5, pal::STEEL);
   rounded_rect(cr, x, y - 1, 4, 2, 0.8);
   fill_outlined(cr, hex(0xe8cf9a), pal::OUTLINE, 0.4);
   for (int band = 0; band < 3; ++band)
@@ -119,13 +117,13 @@ void paint_workbench(cairo_t* cr, int half) {
   fill_outlined(cr, pal::IRON, pal::OUTLINE, 0.6);
   rounded_rect(cr, 36, 11, 5, 2.4, 1);
   fill_outlined(cr, hex(0xe0a030), pal::OUTLINE, 0.6);
-  fill_rect(cr, 41, 11.8, 6, 0.8, STEEL);
+  fill_rect(cr, 41, 11.8, 6, 0.8, pal::STEEL);
   // A spool of copper wire for the coils.
   fill_ellipse(cr, 53, 11, 5, 4, pal::OUTLINE);
-  fill_ellipse(cr, 53, 11, 4.2, 3.3, COPPER);
+  fill_ellipse(cr, 53, 11, 4.2, 3.3, pal::COPPER);
   for (double r : {3.2, 2.2}) {
     cairo_arc(cr, 53, 11, r, 0, 2 * std::numbers::pi);
-    set_color(cr, shade(COPPER, 0.75));
+    set_color(cr, shade(pal::COPPER, 0.75));
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
@@ -221,9 +219,9 @@ void paint_coil_stand(cairo_t* cr, int) {
   rounded_rect(cr, 4.5, 13, 23, 5, 0.8);
   fill_outlined(cr, hex(0x8a8f98), pal::OUTLINE, 0.8);
   rounded_rect(cr, 9, 8.5, 14, 14, 1.5);
-  fill_outlined(cr, COPPER, pal::OUTLINE, 0.9);
-  for (double x = 10; x < 22.5; x += 1.6) fill_rect(cr, x, 9, 0.6, 13, shade(COPPER, 0.72));
-  fill_rect(cr, 9.5, 9.5, 13, 1.4, shade(COPPER, 1.3), 0.7);
+  fill_outlined(cr, pal::COPPER, pal::OUTLINE, 0.9);
+  for (double x = 10; x < 22.5; x += 1.6) fill_rect(cr, x, 9, 0.6, 13, shade(pal::COPPER, 0.72));
+  fill_rect(cr, 9.5, 9.5, 13, 1.4, shade(pal::COPPER, 1.3), 0.7);
   // Two terminals with a red and a black wire.
   for (const auto& [x, c] : {std::pair{7.0, hex(0xd03030)}, std::pair{25.0, hex(0x303038)}}) {
     fill_ellipse(cr, x, 24.5, 1.8, 1.4, pal::OUTLINE);
@@ -239,7 +237,7 @@ void paint_cot(cairo_t* cr, int half) {
   soft_shadow(cr, 32, 28.5, 28, 2.4);
   for (double x : {5.0, 56.0}) {
     rounded_rect(cr, x, 16, 2.6, 12.5, 0.6);
-    fill_outlined(cr, STEEL, pal::OUTLINE, 0.8);
+    fill_outlined(cr, pal::STEEL, pal::OUTLINE, 0.8);
   }
   rounded_rect(cr, 2, 9, 60, 11, 2);
   fill_outlined(cr, pal::WHITE, pal::OUTLINE, 1);

@@ -10,9 +10,7 @@
 namespace assets {
 namespace {
 
-constexpr Rgb STEEL = hex(0xc9ced6);
 constexpr Rgb MACHINE = hex(0x4e7a8c);
-constexpr Rgb COPPER = hex(0xc8783a);
 constexpr Rgb WARNING = hex(0xf5cf4f);
 constexpr Rgb PANEL_BLUE = hex(0x2f4f8f);
 
@@ -73,7 +71,7 @@ void paint_generator(cairo_t* cr, int half) {
     const double a = spoke * 2 * std::numbers::pi / 3 + 0.3;
     stroke_line(cr, 14, 12, 14 + std::cos(a) * 7.5, 12 + std::sin(a) * 7.5, hex(0xb8483e), 1.6);
   }
-  fill_ellipse(cr, 14, 12, 1.6, 1.6, STEEL);
+  fill_ellipse(cr, 14, 12, 1.6, 1.6, pal::STEEL);
   stroke_line(cr, 14, 12, 8, 6, pal::IRON, 1.6);
   rounded_rect(cr, 5.5, 3, 3.4, 4.6, 1.2);
   fill_outlined(cr, pal::WOOD, pal::OUTLINE, 0.6);
@@ -90,9 +88,9 @@ void paint_generator(cairo_t* cr, int half) {
   rounded_rect(cr, 33, 7, 16, 13, 3);
   fill_outlined(cr, MACHINE, pal::OUTLINE, 1);
   rounded_rect(cr, 37, 9.5, 8, 8, 1);
-  fill_outlined(cr, COPPER, pal::OUTLINE, 0.6);
-  for (double y = 10.5; y < 17.5; y += 1.4) fill_rect(cr, 37.5, y, 7, 0.5, shade(COPPER, 0.7));
-  fill_ellipse(cr, 36, 12, 2.4, 2.4, STEEL);
+  fill_outlined(cr, pal::COPPER, pal::OUTLINE, 0.6);
+  for (double y = 10.5; y < 17.5; y += 1.4) fill_rect(cr, 37.5, y, 7, 0.5, shade(pal::COPPER, 0.7));
+  fill_ellipse(cr, 36, 12, 2.4, 2.4, pal::STEEL);
   // Wires up to a glowing lamp.
   cairo_move_to(cr, 49, 12);
   cairo_curve_to(cr, 53, 12, 52, 9, 55, 8);
@@ -102,7 +100,7 @@ void paint_generator(cairo_t* cr, int half) {
   glow(cr, 57, 5, 8, pal::LAMP_LIGHT, 0.8);
   fill_ellipse(cr, 57, 5, 3.4, 3.6, pal::OUTLINE);
   fill_ellipse(cr, 57, 5, 2.8, 3, pal::LAMP_LIGHT);
-  fill_rect(cr, 55.5, 8, 3, 3, STEEL);
+  fill_rect(cr, 55.5, 8, 3, 3, pal::STEEL);
   fill_rect(cr, 54, 11, 6, 9, pal::WOOD);
 }
 
@@ -119,7 +117,7 @@ void paint_transformer(cairo_t* cr, int) {
       fill_ellipse(cr, x, 9 - d * 2, 2.6, 1.1, pal::OUTLINE);
       fill_ellipse(cr, x, 9 - d * 2, 2.1, 0.7, hex(0xa05a3a));
     }
-    fill_rect(cr, x - 0.5, 9 - discs * 2 - 1.5, 1, 2, STEEL);
+    fill_rect(cr, x - 0.5, 9 - discs * 2 - 1.5, 1, 2, pal::STEEL);
   }
   warning_sign(cr, 16, 18, 4);
 }
@@ -159,7 +157,7 @@ void paint_solar_panel(cairo_t* cr, int) {
   cairo_line_to(cr, 26, 5);
   cairo_line_to(cr, 6, 5);
   cairo_close_path(cr);
-  fill_outlined(cr, STEEL, pal::OUTLINE, 1);
+  fill_outlined(cr, pal::STEEL, pal::OUTLINE, 1);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
       const double t0 = row / 3.0, t1 = (row + 1) / 3.0;
@@ -207,7 +205,7 @@ void paint_wind_turbine(cairo_t* cr, int half) {
     fill_rect(cr, 10.5, -0.8, 2.5, 1.4, hex(0xd03030), 0.9);
   }
   fill_ellipse(cr, 14.5, 15, 2, 2, pal::OUTLINE);
-  fill_ellipse(cr, 14.5, 15, 1.3, 1.3, STEEL);
+  fill_ellipse(cr, 14.5, 15, 1.3, 1.3, pal::STEEL);
 }
 
 void paint_power_meter(cairo_t* cr, int) {
@@ -222,10 +220,10 @@ void paint_power_meter(cairo_t* cr, int) {
     fill_rect(cr, 10.6 + digit * 2.3, 9.4, 0.8, 1.6, pal::WHITE, 0.8);
   }
   fill_ellipse(cr, 15.5, 15.5, 4.5, 1.3, pal::OUTLINE);
-  fill_ellipse(cr, 15.5, 15.3, 4, 0.9, STEEL);
+  fill_ellipse(cr, 15.5, 15.3, 4, 0.9, pal::STEEL);
   fill_rect(cr, 15, 14.4, 1.4, 1.8, hex(0xb8483e));
   fill_rect(cr, 10, 21, 11, 3, pal::IRON);
-  for (double x : {11.5, 15.5, 19.5}) fill_ellipse(cr, x, 22.5, 0.9, 0.9, STEEL);
+  for (double x : {11.5, 15.5, 19.5}) fill_ellipse(cr, x, 22.5, 0.9, 0.9, pal::STEEL);
 }
 
 // A weather station two tiles tall: cups and a wind vane on a mast, the white thermometer hut below.
@@ -277,14 +275,14 @@ void paint_lightning_model(cairo_t* cr, int) {
   cairo_line_to(cr, 24, 16);
   cairo_close_path(cr);
   fill_outlined(cr, hex(0xb8483e), pal::OUTLINE, 0.9);
-  stroke_line(cr, 15, 8.5, 15, 2, COPPER, 1.1);
+  stroke_line(cr, 15, 8.5, 15, 2, pal::COPPER, 1.1);
   cairo_move_to(cr, 15, 8.5);
   cairo_line_to(cr, 23.5, 15.5);
   cairo_line_to(cr, 23.5, 26);
-  set_color(cr, COPPER);
+  set_color(cr, pal::COPPER);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
-  fill_rect(cr, 22, 26, 3.5, 1.2, shade(COPPER, 0.7));
+  fill_rect(cr, 22, 26, 3.5, 1.2, shade(pal::COPPER, 0.7));
   lightning_bolt(cr, 24, 0.5, 0.7);
 }
 
