@@ -111,6 +111,7 @@ class DemoPlaythrough : public ::testing::Test {
       if (house.number == 1 && b == 0) {
         ASSERT_NO_FATAL_FAILURE(look_at_pictures());
       }
+      if (house.number == 6 && b == 1) shot("transformer_book");
       ASSERT_NO_FATAL_FAILURE(
           learner.work_book(content::two_digits(house.number), content::two_digits(static_cast<int>(b) + 1)));
       ASSERT_TRUE(learner.in_world());
@@ -201,7 +202,7 @@ TEST_F(DemoPlaythrough, FromTheStartScreenToTheDiploma) {
     SCOPED_TRACE("house " + std::to_string(house.number));
     ASSERT_NO_FATAL_FAILURE(learner.win_key(house.number));
     ASSERT_NO_FATAL_FAILURE(enter_house(house));
-    if (house.number == 1) {
+    if (house.number == 6) {
       // The camera glides in from where it stood in the town; the picture waits until it has arrived.
       harness.frames(90);
       shot("house");
