@@ -8,6 +8,7 @@
 #include "check/map_check.hpp"
 #include "check/world_files.hpp"
 #include "content/catalogue.hpp"
+#include "store/game.hpp"
 
 using content::Fault;
 using content::Folder;
@@ -174,6 +175,7 @@ void report_world_faults(const std::filesystem::path& world_folder) {
 }
 
 void report_data_file_faults(std::string_view name) {
+  if (!store::gd.is_preview()) return;
   std::vector<Fault> faults;
   {
     content::FaultCollector collector;

@@ -18,8 +18,9 @@ std::vector<content::Fault> check_world(const std::filesystem::path& world_folde
 // screen meets later is not said again.
 void report_world_faults(const std::filesystem::path& world_folder);
 
-// The same for one file of the data folder of the world being played ("book_01_02.json"), as a screen opens it:
-// an author who edits the file while previewing the world reads its new faults when the screen opens again.
+// The same for one file of the data folder of the world being previewed ("book_01_02.json"), as a screen opens
+// it: an author who edits the file while previewing reads its new faults when the screen opens again. In
+// ordinary play the world's check at loading has said them all, and nothing is checked again.
 void report_data_file_faults(std::string_view name);
 
 // Checks and prints every fault, one per line, then a closing count. The exit status: 0 when there is no
