@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +16,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "check/world_check.hpp"
+#include "content/catalogue.hpp"
+#include "content/fault.hpp"
 #include "engine/texture.hpp"
 #include "engine/window.hpp"
 #include "world/game_map.hpp"
 #include "world/map_load_error.hpp"
+#include "world/map_loader.hpp"
 
 namespace {
 
@@ -54,6 +61,32 @@ void BM_LoadAllMaps(benchmark::State& state) {
   state.counters["maps"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_LoadAllMaps)->Unit(benchmark::kMillisecond);
+
+// Reading the shipped world as the start screen does before a player can start: every map loaded, then the world
+// checked. Each round reads a fresh copy, saved long ago as a world in use is, so that nothing a round read
+// before is still at hand.
+void BM_LoadAndCheckTheWorld(benchmark::State& state) {
+  const fs::path copy = fs::temp_directory_path() / ("funkelwerk-bench-world-" + std::to_string(::getpid()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(copy);
+    fs::copy(SOURCE_ROOT / "res", copy, fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+      fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    engine::Texture::clear_cache();
+    const content::WorldDirScope world(copy);
+    world::MapLoader loader;
+    state.ResumeTiming();
+    world::MapLoadStep step;
+    while (!(step = loader.next()).done) {
+    }
+    const content::FaultCollector faults;
+    benchmark::DoNotOptimize(check::check_world(copy, step.map_list.get()));
+  }
+  fs::remove_all(copy);
+}
+BENCHMARK(BM_LoadAndCheckTheWorld)->Unit(benchmark::kMillisecond);
 
 // A 48 x 32 map like the city: ground everywhere, then decoration, walls and roofs over part of it
 // (about 5,000 tiles in all).

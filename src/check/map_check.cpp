@@ -327,14 +327,16 @@ std::optional<JsonSource> read_map_source(const WorldFiles& files, const std::st
   return source;
 }
 
-std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_name) {
+std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_name,
+                               const world::MapDictionary* loaded_maps) {
   auto source = read_map_source(files, file_name);
   if (!source) return std::nullopt;
   const fs::path path = files.path(Folder::maps, file_name);
   check_tilesets(files, *source, path.parent_path());
   LoadedMap loaded{map_name_of(file_name), std::move(*source), {}, {}};
   try {
-    loaded.map = world::load_map(path);
+    const auto known = loaded_maps ? loaded_maps->find(loaded.name) : world::MapDictionary::const_iterator{};
+    loaded.map = loaded_maps && known != loaded_maps->end() ? known->second : world::load_map(path);
   } catch (const world::MapLoadError& error) {
     world::report_unusable_map(path, error.reason, error.fix);
     return std::nullopt;
@@ -353,7 +355,7 @@ std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_n
 
 }  // namespace
 
-MapIndex check_maps(const WorldFiles& files, const ContentIndex& content) {
+MapIndex check_maps(const WorldFiles& files, const ContentIndex& content, const world::MapDictionary* loaded_maps) {
   MapIndex index;
   LoadedMaps maps;
   for (const std::string& file_name : files.names(Folder::maps, "")) {
@@ -370,7 +372,7 @@ MapIndex check_maps(const WorldFiles& files, const ContentIndex& content) {
       continue;
     }
     check_map_name(file_name);
-    if (auto loaded = load(files, file_name)) maps.emplace(loaded->name, std::move(*loaded));
+    if (auto loaded = load(files, file_name, loaded_maps)) maps.emplace(loaded->name, std::move(*loaded));
   }
   MapChecker checker(content, maps, index);
   for (const auto& [name, loaded] : maps) checker.check(loaded);

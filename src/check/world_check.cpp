@@ -146,7 +146,7 @@ void check_reachable(const ContentIndex& content, const MapIndex& maps) {
 
 }  // namespace
 
-std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
+std::vector<Fault> check_world(const std::filesystem::path& world_folder, const world::MapDictionary* loaded_maps) {
   content::FaultCollector collector;
   std::error_code ec;
   if (!std::filesystem::is_directory(world_folder, ec)) {
@@ -158,7 +158,7 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
   const content::WorldDirScope world(world_folder);
   const WorldFiles files{world_folder};
   const ContentIndex content = check_data_files(files);
-  const MapIndex maps = check_maps(files, content);
+  const MapIndex maps = check_maps(files, content, loaded_maps);
   check_required_files(files, content);
   check_house_numbering(content, maps);
   check_book_numbering(content);
@@ -170,8 +170,8 @@ std::vector<Fault> check_world(const std::filesystem::path& world_folder) {
   return faults;
 }
 
-void report_world_faults(const std::filesystem::path& world_folder) {
-  for (const Fault& fault : check_world(world_folder)) content::report_checked(fault);
+void report_world_faults(const std::filesystem::path& world_folder, const world::MapDictionary* loaded_maps) {
+  for (const Fault& fault : check_world(world_folder, loaded_maps)) content::report_checked(fault);
 }
 
 void report_data_file_faults(std::string_view name) {

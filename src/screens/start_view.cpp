@@ -171,7 +171,7 @@ void StartView::on_update(double /*delta_seconds*/) {
   if (!done) return;
   // Once the world is read, every fault in it is said at once, as the world check finds it, not only those that
   // a learner happens to meet.
-  check::report_world_faults(content::world_dir());
+  check::report_world_faults(content::world_dir(), map_list.get());
   check_world(step);
   if (preview_wanted_) start_preview();
   // The screen no longer animates, so without this the last bar would stay until the first key press.
