@@ -327,6 +327,14 @@ std::optional<JsonSource> read_map_source(const WorldFiles& files, const std::st
   return source;
 }
 
+// The map as the game has loaded it, else built here; copies share the game's sprites.
+world::GameMap game_map(const fs::path& path, const std::string& name, const world::MapDictionary* loaded_maps) {
+  if (loaded_maps) {
+    if (const auto known = loaded_maps->find(name); known != loaded_maps->end()) return known->second;
+  }
+  return world::load_map(path);
+}
+
 std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_name,
                                const world::MapDictionary* loaded_maps) {
   auto source = read_map_source(files, file_name);
@@ -335,8 +343,7 @@ std::optional<LoadedMap> load(const WorldFiles& files, const std::string& file_n
   check_tilesets(files, *source, path.parent_path());
   LoadedMap loaded{map_name_of(file_name), std::move(*source), {}, {}};
   try {
-    const auto known = loaded_maps ? loaded_maps->find(loaded.name) : world::MapDictionary::const_iterator{};
-    loaded.map = loaded_maps && known != loaded_maps->end() ? known->second : world::load_map(path);
+    loaded.map = game_map(path, loaded.name, loaded_maps);
   } catch (const world::MapLoadError& error) {
     world::report_unusable_map(path, error.reason, error.fix);
     return std::nullopt;
