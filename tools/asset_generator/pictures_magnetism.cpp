@@ -197,6 +197,29 @@ void paint_feldlinien(cairo_t* cr, int) {
           840, 140, 92, 360);
 }
 
+// The bar magnet turns once round in eight steps; its field turns with it, and every compass needle around it
+// follows the field where it stands.
+void paint_kompass_strip(cairo_t* cr, int frame) {
+  sheet(cr, "Der Magnet dreht sich: Die Kompassnadeln drehen mit");
+  const double cx = 400, cy = 292, angle = frame * PI / 4;  // clockwise on the page
+  const Point axis{std::cos(angle), std::sin(angle)};
+  const std::vector<Pole> poles{{cx + 90 * axis.x, cy + 90 * axis.y, 1}, {cx - 90 * axis.x, cy - 90 * axis.y, -1}};
+  field_lines(cr, poles, {30, 95, 770, 495}, angle, 2 * PI * 0.86, 12, 2.5);
+  bar_magnet(cr, cx, cy, 230, 56, angle);
+  // The compasses stand on an oval round the magnet, clear of it in every position.
+  for (int i = 0; i < 10; ++i) {
+    const double a = (i + 0.5) * 2 * PI / 10;
+    const double x = cx + 300 * std::cos(a), y = cy + 168 * std::sin(a);
+    compass(cr, x, y, 27, field_angle(poles, x, y));
+  }
+  text(cr, "Drehung: " + std::to_string(frame * 45) + "°", "Bold 26", 812, 140, ACCENT, Align::Left);
+  bullets(cr,
+          {"Dreht sich der Magnet, dreht sich sein Feld mit.",
+           "Jede Nadel stellt sich in Richtung der Feldlinien.",
+           "Nahe am Nordpol zeigt die rote Spitze vom Magneten weg, nahe am Südpol zu ihm hin."},
+          820, 220, 92, 380);
+}
+
 // The Earth as a globe with stylised land; the magnet inside has its south pole in the north.
 void globe(cairo_t* cr, double x, double y, double r) {
   cairo_new_path(cr);
@@ -314,6 +337,22 @@ void paper_clip(cairo_t* cr, double x, double y, double angle) {
   cairo_stroke(cr);
 }
 
+// A nail with its head at (x, y), its shank pointing along `angle` from straight down, `scale` times 150 long.
+void nail(cairo_t* cr, double x, double y, double angle, double scale = 1) {
+  Saved saved(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, scale, scale);
+  rod(cr, -16, 16, 0, 10, IRON);
+  cairo_rectangle(cr, -4, 4, 8, 120);
+  fill_outlined(cr, IRON, INK, 2.5);
+  cairo_move_to(cr, -4, 124);
+  cairo_line_to(cr, 0, 150);
+  cairo_line_to(cr, 4, 124);
+  cairo_close_path(cr);
+  fill_outlined(cr, IRON, INK, 2.5);
+}
+
 void paint_elektromagnet(cairo_t* cr, int) {
   sheet(cr, "Der Elektromagnet: eine Spule mit Eisenkern");
   const double cy = 230, x0 = 210, x1 = 510;
@@ -346,6 +385,94 @@ void paint_elektromagnet(cairo_t* cr, int) {
            "Mehr Windungen und mehr Strom: Der Magnet wird stärker.",
            "Strom aus: Der Magnet ist aus. Strom umgepolt: N und S tauschen."},
           790, 130, 92, 400);
+}
+
+// The electromagnet switched on and off: what the switch, the current and the nails do in each frame. `lift` is
+// how far the nails are on their way from the table (0) to the core (1).
+struct MagnetStep {
+  const char* title;
+  bool closed;
+  double lift;
+};
+constexpr MagnetStep MAGNET_STEPS[] = {
+    {"Schalter offen: Der Eisenkern ist kein Magnet", false, 0},
+    {"Schalter zu: Strom fließt durch die Spule", true, 0.2},
+    {"Der Eisenkern wird zum Magneten und zieht die Nägel an", true, 0.75},
+    {"Die Nägel hängen am Elektromagneten", true, 1},
+    {"Solange Strom fließt, hält der Magnet die Nägel fest", true, 1},
+    {"Schalter offen: kein Strom, kein Magnet", false, 0.65},
+    {"Die Nägel fallen wieder herunter", false, 0.25},
+};
+constexpr int MAGNET_FRAMES = static_cast<int>(std::size(MAGNET_STEPS));
+
+// Where an iron piece lies on the table and where it hangs from the core: its top point and its angle.
+struct Pose {
+  double x, y, angle;
+};
+Pose between(const Pose& a, const Pose& b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.angle + (b.angle - a.angle) * t};
+}
+
+void paint_elektromagnet_strip(cairo_t* cr, int frame) {
+  const MagnetStep& step = MAGNET_STEPS[frame % MAGNET_FRAMES];
+  sheet(cr, step.title);
+  // A coil standing upright on its core; the lower end of the core is the pole that lifts the nails.
+  const double cx = 470, top = 120, bottom = 300, mid = (top + bottom) / 2, table = 470;
+  const Box circuit{150, top + 23, cx - 56, bottom - 23};
+  fill_rect(cr, 250, table, 440, 14, pal::WOOD);
+  cairo_rectangle(cr, 250, table, 440, 14);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  {
+    Saved upright(cr);
+    cairo_translate(cr, cx, mid);
+    cairo_rotate(cr, PI / 2);
+    const Coil coil{-(mid - circuit.t) - 8, mid - circuit.t + 8, 0, 56, 9};
+    coil.back(cr);
+    rod(cr, top - mid, bottom - mid, 0, 72, IRON);
+    coil.front(cr);
+  }
+  if (step.closed) {
+    text(cr, "S", "Bold 32", cx + 78, top + 18, SOUTH);
+    text(cr, "N", "Bold 32", cx + 78, bottom - 18, NORTH);
+  }
+  text(cr, "Eisenkern", "Bold 17", cx + 130, mid, INK, Align::Left);
+  line(cr, cx + 122, mid, cx + 40, mid, 2.5, INK);
+  // The circuit on the left: battery and switch; the current runs clockwise, from plus round to minus.
+  wire(cr, circuit.l, circuit.t, circuit.r, circuit.t);
+  wire(cr, circuit.l, circuit.b, circuit.r, circuit.b);
+  wire(cr, circuit.l, circuit.t, circuit.l, circuit.b);
+  battery(cr, 280, circuit.b, 80);
+  switch_symbol(cr, 290, circuit.t, 90, step.closed ? 1 : 0);
+  if (step.closed) {
+    const double shift = (frame % 2) * 15;  // the arrows move on from frame to frame
+    arrow_head(cr, 190 + shift, circuit.t, 0, 12, PLUS_RED);
+    arrow_head(cr, 355 + shift, circuit.t, 0, 12, PLUS_RED);
+    arrow_head(cr, circuit.l, mid + 10 - shift, -PI / 2, 12, PLUS_RED);
+    arrow_head(cr, 380 - shift, circuit.b, PI, 12, PLUS_RED);
+    arrow_head(cr, 210 - shift, circuit.b, PI, 12, PLUS_RED);
+  }
+  text(cr, "Spule", "Bold 17", cx - 130, bottom + 40, INK);
+  line(cr, cx - 100, bottom + 30, cx - 50, bottom - 15, 2.5, INK);
+  // Three nails and a paper clip: on the table they lie flat, at the core they hang from its lower end.
+  const struct {
+    Pose rest, held;
+    bool clip;
+  } pieces[] = {{{270, table - 11, -PI / 2}, {cx - 26, bottom + 2, 0.25}, false},
+                {{390, table - 11, -PI / 2}, {cx - 2, bottom + 2, 0.05}, false},
+                {{600, table - 11, PI / 2}, {cx + 18, bottom + 2, -0.2}, false},
+                {{650, table - 8, 0.15}, {cx + 44, bottom + 24, PI / 2 - 0.2}, true}};
+  for (const auto& piece : pieces) {
+    const Pose p = between(piece.rest, piece.held, step.lift);
+    piece.clip ? paper_clip(cr, p.x, p.y, p.angle) : nail(cr, p.x, p.y, p.angle, 0.6);
+  }
+  text(cr, step.closed ? "Strom an" : "Strom aus", "Bold 26", 1000, 140, step.closed ? PLUS_RED : INK);
+  bullets(cr,
+          {"Fließt Strom durch die Spule, wird der Eisenkern zum Magneten.",
+           "Er zieht Dinge aus Eisen an, hier Nägel und eine Büroklammer.",
+           "Ohne Strom ist er kein Magnet mehr: Was an ihm hing, fällt herunter."},
+          820, 220, 92, 380);
 }
 
 // The four uses in panels: each icon is drawn around (x, y) inside a panel 270 wide.
@@ -790,16 +917,7 @@ void card_feldlinien(cairo_t* cr) {
 void card_nagel(cairo_t* cr) {
   // A nail hanging from the north pole of a magnet.
   bar_magnet(cr, CW / 2, 70, 230, 56);
-  Saved saved(cr);
-  cairo_translate(cr, CW / 2 + 60, 100);
-  rod(cr, -16, 16, 0, 10, IRON);
-  cairo_rectangle(cr, -4, 4, 8, 120);
-  fill_outlined(cr, IRON, INK, 2.5);
-  cairo_move_to(cr, -4, 124);
-  cairo_line_to(cr, 0, 150);
-  cairo_line_to(cr, 4, 124);
-  cairo_close_path(cr);
-  fill_outlined(cr, IRON, INK, 2.5);
+  nail(cr, CW / 2 + 60, 100, 0);
 }
 void card_erde(cairo_t* cr) {
   globe(cr, CW / 2, CH / 2, 105);
@@ -828,9 +946,11 @@ constexpr Words N_380{"380 kV", ""}, N_110{"110 kV", ""}, N_20{"20 kV", ""}, N_4
 constexpr Picture MAGNETISM[] = {
     {"magnet_feldlinien.png", FRAME_W, FRAME_H, 1, paint_feldlinien},
     {"magnet_erdfeld.png", FRAME_W, FRAME_H, 1, paint_erdfeld},
+    {"anim_magnet_kompasse.png", FRAME_W, FRAME_H, 8, paint_kompass_strip},
     {"funki_magnet.png", FRAME_W, FRAME_H, 1, paint_funki_magnet},
     {"elektromagnet_spule.png", FRAME_W, FRAME_H, 1, paint_elektromagnet},
     {"elektromagnet_anwendungen.png", FRAME_W, FRAME_H, 1, paint_anwendungen},
+    {"anim_elektromagnet.png", FRAME_W, FRAME_H, MAGNET_FRAMES, paint_elektromagnet_strip},
     {"anim_induktion.png", FRAME_W, FRAME_H, 8, paint_induktion_strip},
     {"generator_wechselstrom.png", FRAME_W, FRAME_H, 1, paint_generator},
     {"trafo_aufbau.png", FRAME_W, FRAME_H, 1, paint_trafo},
