@@ -10,7 +10,7 @@ Summary write_images(const std::filesystem::path& res) {
   std::filesystem::create_directories(folder);
   Summary summary;
   for (const auto group : {diagram_pictures(), scene_pictures(), card_pictures(), energy_pictures(), nature_pictures(),
-                            magnetism_pictures()}) {
+                            magnetism_pictures(), induction_pictures()}) {
     for (const Picture& p : group) {
       Canvas canvas(p.width * p.frames, p.height);
       for (int frame = 0; frame < p.frames; ++frame) {

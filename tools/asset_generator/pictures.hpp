@@ -23,5 +23,6 @@ std::span<const Picture> card_pictures();     // pictures_cards.cpp: memory and 
 std::span<const Picture> nature_pictures();   // pictures_nature.cpp: charge, lightning, the body and safety
 std::span<const Picture> energy_pictures();   // pictures_energy.cpp: energy sources, the bill, LED and sensors
 std::span<const Picture> magnetism_pictures();  // pictures_magnetism.cpp: magnets, induction, transformer, grid
+std::span<const Picture> induction_pictures();  // pictures_induction.cpp: the films of the transformer and the grid
 
 }  // namespace assets
