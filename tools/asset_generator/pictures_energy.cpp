@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -380,28 +382,34 @@ void paint_funki_energie(cairo_t* cr, int) {
   place(cr, icon_kohle, 1020, 420, 0.8);
 }
 
-void electricity_meter(cairo_t* cr, double x, double y) {
+// The meter shows six digits such as "03512,4" or "3512,40"; the digits after the comma stand on red. Its lamp
+// is lit while something draws power.
+void electricity_meter(cairo_t* cr, double x, double y, const std::string& reading, bool counting = true) {
   rounded_rect(cr, x - 150, y - 170, 300, 340, 18);
   fill_outlined(cr, hex(0xe8e4dc), INK, 4);
   text(cr, "Stromzähler", "Bold 20", x, y - 140, INK);
   rounded_rect(cr, x - 120, y - 110, 240, 60, 6);
   fill_outlined(cr, COAL, INK, 3);
-  const char* digits[] = {"0", "3", "5", "1", "2", "4"};
-  for (int i = 0; i < 6; ++i) {
-    const double dx = x - 100 + i * 37 + (i == 5 ? 8 : 0);
-    if (i == 5) fill_rect(cr, dx - 15, y - 104, 30, 48, PLUS_RED);
-    text(cr, digits[i], "Bold 30", dx, y - 80, pal::WHITE);
+  const size_t comma = reading.find(',');
+  int slot = 0;
+  for (size_t i = 0; i < reading.size(); ++i) {
+    if (i == comma) continue;
+    const bool fraction = i > comma;
+    const double dx = x - 100 + slot++ * 37 + (fraction ? 8 : 0);
+    if (fraction) fill_rect(cr, dx - 15, y - 104, 30, 48, PLUS_RED);
+    text(cr, reading.substr(i, 1), "Bold 30", dx, y - 80, pal::WHITE);
   }
-  text(cr, ",", "Bold 30", x + 73, y - 72, pal::WHITE);
+  if (comma != std::string::npos)
+    text(cr, ",", "Bold 30", x - 100 + (static_cast<int>(comma) - 1) * 37 + 25, y - 72, pal::WHITE);
   text(cr, "kWh", "Bold 22", x, y - 20, INK);
   text(cr, "230 V   50 Hz", "16", x, y + 20, INK);
-  fill_ellipse(cr, x - 70, y + 80, 10, 10, PLUS_RED);
+  fill_ellipse(cr, x - 70, y + 80, 10, 10, counting ? PLUS_RED : hex(0xb8b0a4));
   text(cr, "blinkt bei Verbrauch", "15", x - 50, y + 80, INK, Align::Left);
 }
 
 void paint_stromrechnung(cairo_t* cr, int) {
   sheet(cr, "Die Stromrechnung");
-  electricity_meter(cr, 200, 300);
+  electricity_meter(cr, 200, 300, "03512,4");
   const double fx = 400;
   text(cr, "Energie = Leistung · Zeit", "Bold 26", fx, 120, INK, Align::Left);
   text(cr, "E = P · t      1 kWh = 1 kW · 1 h", "Bold 22", fx, 165, ACCENT, Align::Left);
@@ -413,6 +421,177 @@ void paint_stromrechnung(cairo_t* cr, int) {
   text(cr, "2000 W = 2 kW        E = 2 kW · 0,5 h = 1 kWh", "18", fx + 24, 345, INK, Align::Left);
   text(cr, "Bei 40 ct pro kWh kostet das: 1 kWh · 40 ct/kWh = 40 ct", "18", fx + 24, 385, INK, Align::Left);
   text(cr, "Ein Haushalt mit drei Personen braucht im Jahr etwa 3000 kWh.", "Italic 18", fx, 465, INK, Align::Left);
+}
+
+// ---- The meter film: an evening in a room, hour by hour ----
+
+constexpr double ROOM_FLOOR = 370;
+
+// The devices of the room, each drawn standing on the floor line (or on the furniture drawn for it) around x.
+void laptop_on_desk(cairo_t* cr, double x, bool on) {
+  fill_rect(cr, x - 54, 300, 108, 10, pal::WOOD_DARK);
+  for (const double leg : {x - 46, x + 40}) fill_rect(cr, leg, 310, 6, ROOM_FLOOR - 310, pal::WOOD_DARK);
+  rounded_rect(cr, x - 36, 240, 72, 50, 4);
+  fill_outlined(cr, on ? hex(0x9fd0f0) : COAL, INK, 3);
+  if (on)
+    for (int i = 0; i < 3; ++i) line(cr, x - 24, 254 + i * 12, x + 10 - i * 8, 254 + i * 12, 3, hex(0x3f6fa8));
+  rounded_rect(cr, x - 46, 289, 92, 9, 3);
+  fill_outlined(cr, STEEL, INK, 2);
+}
+
+void television(cairo_t* cr, double x, bool on) {
+  if (on) glow(cr, x, 265, 90, hex(0x9fd0f0), 0.45);
+  fill_rect(cr, x - 10, 305, 20, 15, INK);
+  rounded_rect(cr, x - 66, 225, 132, 82, 6);
+  fill_outlined(cr, COAL, INK, 3);
+  cairo_rectangle(cr, x - 58, 233, 116, 66);
+  if (on) {
+    fill_vertical_gradient(cr, 233, hex(0x7fc4ef), 299, hex(0xd8f0fb));
+    fill_ellipse(cr, x + 30, 252, 11, 11, pal::FLOWER_YELLOW);
+    cairo_move_to(cr, x - 58, 299);
+    cairo_curve_to(cr, x - 30, 270, x + 10, 272, x + 58, 290);
+    cairo_line_to(cr, x + 58, 299);
+    cairo_close_path(cr);
+    set_color(cr, pal::GRASS);
+    cairo_fill(cr);
+  } else {
+    set_color(cr, hex(0x3d3a42));
+    cairo_fill(cr);
+  }
+}
+
+void game_console(cairo_t* cr, double x, bool on) {
+  rounded_rect(cr, x - 40, 296, 80, 24, 5);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  fill_ellipse(cr, x + 26, 308, 4, 4, on ? hex(0x4fd06a) : hex(0xb8b0a4));
+  line(cr, x - 28, 308, x + 8, 308, 3, hex(0xd8d2c6));
+}
+
+void fan_heater(cairo_t* cr, double x, bool on) {
+  if (on) {
+    glow(cr, x, 320, 80, WARM, 0.45);
+    for (int i = 0; i < 3; ++i) {
+      const double wx = x - 24 + i * 24;
+      set_color(cr, WARM);
+      cairo_set_line_width(cr, 4);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_move_to(cr, wx, 278);
+      cairo_curve_to(cr, wx - 8, 266, wx + 8, 256, wx, 242);
+      cairo_stroke(cr);
+    }
+  }
+  rounded_rect(cr, x - 46, 286, 92, ROOM_FLOOR - 290, 12);
+  fill_outlined(cr, hex(0xe8e4dc), INK, 3);
+  rounded_rect(cr, x - 34, 298, 68, 42, 6);
+  fill_outlined(cr, on ? hex(0xf08a4b) : hex(0x8a8a92), INK, 2);
+  for (int i = 0; i < 4; ++i) line(cr, x - 26, 306 + i * 9, x + 26, 306 + i * 9, 2.5, on ? PLUS_RED : INK);
+  fill_ellipse(cr, x + 30, 356, 4, 4, on ? PLUS_RED : INK);
+}
+
+// The clock hours of the eight frames: the film starts at 16 o'clock with everything off, the laptop goes on in the
+// same hour, and from then on every frame is one hour later.
+constexpr int EVENING_HOURS[] = {16, 16, 17, 18, 19, 20, 21, 22};
+constexpr int EVENING_FRAMES = std::size(EVENING_HOURS);
+
+struct Appliance {
+  const char* name;
+  int watts;
+  int first_frame, last_frame;  // the frames in which it is on
+  double x;
+  void (*draw)(cairo_t*, double, bool);
+};
+
+constexpr Appliance APPLIANCES[] = {{"Laptop", 50, 1, 6, 105, laptop_on_desk},
+                                    {"Fernseher", 100, 2, 6, 228, television},
+                                    {"Spielkonsole", 150, 3, 6, 355, game_console},
+                                    {"Heizlüfter", 2000, 4, 5, 490, fan_heater}};
+
+int watts_in_frame(int frame) {
+  int watts = 0;
+  for (const Appliance& a : APPLIANCES)
+    if (frame >= a.first_frame && frame <= a.last_frame) watts += a.watts;
+  return watts;
+}
+
+// The energy counted up to a frame, in watt hours: the power of each earlier frame for the hours until the next.
+int watt_hours_until(int frame) {
+  int wh = 0;
+  for (int f = 0; f < frame; ++f) wh += watts_in_frame(f) * (EVENING_HOURS[f + 1] - EVENING_HOURS[f]);
+  return wh;
+}
+
+// A count of hundredths written the German way, e.g. 540 as "5,40".
+std::string hundredths(int n) {
+  const std::string cents = std::to_string(n % 100);
+  return std::to_string(n / 100) + "," + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+void wall_clock(cairo_t* cr, double x, double y, int hour) {
+  disc(cr, x, y, 36, pal::WHITE, INK, 4);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * PI / 6;
+    line(cr, x + std::cos(a) * 28, y + std::sin(a) * 28, x + std::cos(a) * 32, y + std::sin(a) * 32, 2.5, INK);
+  }
+  const double hand = -PI / 2 + (hour % 12) * PI / 6;
+  line(cr, x, y, x + std::cos(hand) * 18, y + std::sin(hand) * 18, 5, INK);
+  line(cr, x, y, x, y - 26, 3, INK);
+  fill_ellipse(cr, x, y, 4, 4, INK);
+  text(cr, std::to_string(hour) + ":00 Uhr", "Bold 24", x + 50, y, INK, Align::Left);
+}
+
+// The devices are switched on one after another, and the meter counts E = P · t of all of them together; at
+// 40 ct per kWh the cost grows with it. The evening starts and ends with everything off, so the loop starts again
+// where the meter stands still.
+void paint_stromzaehler_strip(cairo_t* cr, int frame) {
+  sheet(cr, "Der Stromzähler zählt mit");
+  constexpr int START = 351240;  // the meter's reading at 16 o'clock in hundredths of a kWh
+  constexpr int CENTS_PER_KWH = 40;
+  const int watts = watts_in_frame(frame), wh = watt_hours_until(frame);
+  const int used = wh / 10;  // hundredths of a kWh
+
+  // The room.
+  tinted_panel(cr, 40, 90, 510, 350, hex(0xe9f0f7));
+  rounded_rect(cr, 40, ROOM_FLOOR - 10, 510, 80, 22);
+  set_color(cr, pal::WOOD_LIGHT);
+  cairo_fill(cr);
+  fill_rect(cr, 40, ROOM_FLOOR - 10, 510, 30, pal::WOOD_LIGHT);
+  line(cr, 40, ROOM_FLOOR, 550, ROOM_FLOOR, 3, pal::WOOD_DARK);
+  wall_clock(cr, 100, 150, EVENING_HOURS[frame]);
+  rounded_rect(cr, 165, 320, 250, ROOM_FLOOR - 320, 6);
+  fill_outlined(cr, pal::WOOD, INK, 3);
+  for (const Appliance& a : APPLIANCES) {
+    const bool on = frame >= a.first_frame && frame <= a.last_frame;
+    a.draw(cr, a.x, on);
+    text(cr, a.name, "Bold 15", a.x, ROOM_FLOOR + 24, INK);
+    text(cr, std::to_string(a.watts) + " W", "Bold 16", a.x, ROOM_FLOOR + 48, on ? PLUS_RED : INK);
+  }
+
+  constexpr double METER_X = 715, METER_Y = 260;
+  electricity_meter(cr, METER_X, METER_Y, hundredths(START + used), watts > 0);
+  if (watts > 0) glow(cr, METER_X - 70, METER_Y + 80, 26, PLUS_RED, 0.5);  // around the meter's lamp
+
+  // The bill so far.
+  const double bx = 1040;
+  tinted_panel(cr, 880, 90, 320, 350, hex(0xfde7b0));
+  text(cr, "Leistung jetzt", "Bold 17", bx, 110, INK);
+  text(cr, std::to_string(watts) + " W", "Bold 30", bx, 143, ACCENT);
+  text(cr, "Energie seit 16 Uhr", "Bold 17", bx, 188, INK);
+  text(cr, hundredths(START + used) + " − " + hundredths(START), "17", bx, 215, INK);
+  text(cr, "= " + hundredths(used) + " kWh", "Bold 30", bx, 248, ACCENT);
+  text(cr, "Kosten bei 0,40 € pro kWh", "Bold 17", bx, 294, INK);
+  text(cr, hundredths(used) + " kWh · 0,40 €/kWh", "17", bx, 321, INK);
+  text(cr, "= " + hundredths(used * CENTS_PER_KWH / 100) + " €", "Bold 30", bx, 354, PLUS_RED);
+  text(cr, "Je mehr Watt, desto schneller zählt der Zähler.", "Italic 16", bx, 406, INK, Align::Centre, 290);
+
+  const char* captions[] = {"16 Uhr: Alles ist aus. Der Zähler steht still.",
+                            "Der Laptop geht an: 50 W. Der Zähler beginnt zu zählen.",
+                            "17 Uhr: Der Fernseher kommt dazu. Zusammen sind es 150 W.",
+                            "18 Uhr: Die Spielkonsole kommt dazu. Zusammen sind es 300 W.",
+                            "19 Uhr: Der Heizlüfter kommt dazu. 2300 W: Jetzt rast der Zähler!",
+                            "In einer Stunde mit 2,3 kW zählt der Zähler 2,3 kWh dazu.",
+                            "21 Uhr: Der Heizlüfter ist aus. Der Zähler läuft wieder langsam.",
+                            "22 Uhr: Alles aus. Allein der Heizlüfter: 2 kW · 2 h = 4 kWh, das sind 1,60 €."};
+  text(cr, captions[frame], "Bold 20", W / 2, 474, INK, Align::Centre, W - 80);
 }
 
 // An old bulb with its filament and a modern LED bulb side by side.
@@ -708,15 +887,17 @@ void paint_vorwiderstand(cairo_t* cr, int) {
 }
 
 // A sensor's symbol: a resistor with two arrows of light falling on it (LDR) or with the slanted line and
-// "−ϑ" of a thermistor (NTC).
-void ldr_symbol(cairo_t* cr, double x, double y, double size) {
+// "−ϑ" of a thermistor (NTC). The LDR's arrows fade into the ground as their colour comes closer to the ground's.
+void lit_ldr_symbol(cairo_t* cr, double x, double y, double size, Rgb arrows) {
   resistor(cr, x, y, size);
   for (int k = 0; k < 2; ++k) {
     const double ex = x - size * 0.12 + k * size * 0.3, ey = y - size * 0.26;
-    line(cr, ex - size * 0.3, ey - size * 0.35, ex - 6, ey - 7, 4, WARM);
-    arrow_head(cr, ex, ey, std::atan2(size * 0.35, size * 0.3), 9, WARM);
+    line(cr, ex - size * 0.3, ey - size * 0.35, ex - 6, ey - 7, 4, arrows);
+    arrow_head(cr, ex, ey, std::atan2(size * 0.35, size * 0.3), 9, arrows);
   }
 }
+
+void ldr_symbol(cairo_t* cr, double x, double y, double size) { lit_ldr_symbol(cr, x, y, size, WARM); }
 
 void ntc_symbol(cairo_t* cr, double x, double y, double size) {
   resistor(cr, x, y, size);
@@ -776,6 +957,127 @@ void paint_sensoren(cairo_t* cr, int) {
   }
 }
 
+// ---- The night light film: dusk, night and morning through the eyes of an LDR ----
+
+constexpr Rgb CIRCUIT_TINT = hex(0xe9f0f7);
+constexpr int SWITCHING_OHMS = 10'000;  // above this the night light's circuit switches the LED on
+
+struct Daylight {
+  double light;         // 1 at noon, 0 in the dark night
+  double sun_x, sun_y;  // where the sun stands, when it is up
+  int ohms;             // the LDR's resistance in this light
+  const char* caption;
+};
+
+// The sky darkens frame by frame and the resistance rises; the morning brings the light back and leads into the
+// next noon.
+constexpr Daylight DAY_AND_NIGHT[] = {
+    {1.0, 250, 150, 300, "Mittag: viel Licht, kleiner Widerstand. Die LED bleibt aus."},
+    {0.8, 300, 200, 1'000, "Nachmittag: etwas weniger Licht. Der Widerstand steigt."},
+    {0.55, 340, 265, 4'000, "Die Sonne geht unter. Der Widerstand wird größer."},
+    {0.3, 360, 372, 15'000, "Dämmerung: mehr als 10 kΩ! Die Schaltung schaltet die LED ein."},
+    {0.1, 0, 0, 200'000, "Nacht: Der Widerstand steigt weiter. Die LED leuchtet."},
+    {0.0, 0, 0, 1'000'000, "Tiefe Nacht: etwa 1 MΩ, das sind 1 000 000 Ω. Die LED leuchtet."},
+    {0.2, 70, 385, 30'000, "Morgendämmerung: noch mehr als 10 kΩ. Die LED leuchtet noch."},
+    {0.7, 160, 240, 2'000, "Morgen: Der Widerstand sinkt unter 10 kΩ. Die LED geht aus."},
+};
+
+std::string ohms_text(int ohms) {
+  if (ohms >= 1'000'000) return std::to_string(ohms / 1'000'000) + " MΩ";
+  if (ohms >= 1'000) return std::to_string(ohms / 1'000) + " kΩ";
+  return std::to_string(ohms) + " Ω";
+}
+
+// The view out of the window: the sky from day blue through a red sunset to night, the sun while it is up, the
+// moon and stars while it is dark.
+void sky_view(cairo_t* cr, const Daylight& d) {
+  constexpr double L = 40, T = 90, R = 400, B = 440, HORIZON = 360;
+  Saved saved(cr);
+  rounded_rect(cr, L, T, R - L, B - T, 22);
+  cairo_clip(cr);
+  const double sunset = std::max(0.0, 1 - std::abs(d.light - 0.4) / 0.3) * 0.6;
+  cairo_rectangle(cr, L, T, R - L, B - T);
+  fill_vertical_gradient(cr, T, mix(hex(0x1d2440), hex(0x7fc4ef), d.light), HORIZON,
+                         mix(mix(hex(0x4a5478), hex(0xd8f0fb), d.light), hex(0xf4a261), sunset));
+  const double dark = std::clamp(1 - d.light / 0.25, 0.0, 1.0);
+  if (dark > 0) {
+    // The moon's crescent is cut out of a full disc, so it fades in as one piece.
+    cairo_push_group(cr);
+    Rng stars(31);
+    for (int i = 0; i < 22; ++i)
+      fill_ellipse(cr, stars.range(L + 20, R - 20), stars.range(T + 15, HORIZON - 60), 2.2, 2.2, pal::WHITE);
+    fill_ellipse(cr, 320, 150, 26, 26, hex(0xf6f1e4));
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    fill_ellipse(cr, 332, 142, 22, 22, pal::WHITE);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, dark);
+  }
+  if (d.sun_y > 0) sun(cr, d.sun_x, d.sun_y, 26);
+  hill(cr, R, B, HORIZON, {140, HORIZON - 40}, {280, HORIZON + 10}, HORIZON - 10,
+       mix(hex(0x24303a), pal::GRASS, d.light));
+  fill_rect(cr, L, HORIZON + 20, R - L, B - HORIZON, mix(hex(0x24303a), pal::GRASS_DARK, d.light));
+  text(cr, "Blick aus dem Fenster", "Bold 17", (L + R) / 2, B - 28, d.light > 0.75 ? INK : pal::WHITE);
+}
+
+// The night light's circuit: the LDR feeds a circuit that compares its resistance with a fixed value and switches
+// the LED.
+void night_light_circuit(cairo_t* cr, const Daylight& d, bool led_on) {
+  constexpr double X = 620, L = 480, R = 760;
+  tinted_panel(cr, 420, 90, 400, 350, CIRCUIT_TINT);
+  constexpr double LDR_Y = 162, BOX_T = 220, BOX_B = 308, LED_Y = 370;
+  wire(cr, L, LDR_Y, R, LDR_Y);
+  wire(cr, L, LDR_Y, L, BOX_T);
+  wire(cr, R, LDR_Y, R, BOX_T);
+  lit_ldr_symbol(cr, X, LDR_Y, 110, mix(CIRCUIT_TINT, WARM, d.light));
+  text(cr, "LDR", "Bold 20", X + 95, LDR_Y - 37, INK, Align::Left);
+  wire(cr, L + 60, BOX_B, L + 60, LED_Y);
+  wire(cr, R - 60, BOX_B, R - 60, LED_Y);
+  wire(cr, L + 60, LED_Y, R - 60, LED_Y);
+  diode(cr, X, LED_Y, 70, 0, true, led_on ? 1.0 : 0.0);
+  text(cr, led_on ? "LED an" : "LED aus", "Bold 19", R - 50, LED_Y, led_on ? LED_RED : INK, Align::Left);
+  rounded_rect(cr, L - 20, BOX_T, R - L + 40, BOX_B - BOX_T, 12);
+  fill_outlined(cr, pal::WHITE, INK, 3);
+  text(cr, "Schaltung", "Bold 18", X, BOX_T + 20, INK);
+  text(cr, "Ist R größer als 10 kΩ?", "17", X, BOX_T + 45, INK);
+  text(cr, led_on ? "Ja: LED an" : "Nein: LED aus", "Bold 17", X, BOX_T + 69, led_on ? PLUS_RED : ACCENT);
+}
+
+// The resistance on a scale where every step is ten times the one before, with the switching value marked.
+void resistance_scale(cairo_t* cr, int ohms) {
+  constexpr double X0 = 870, STEP = 75, Y = 250;
+  const auto at = [&](double value) { return X0 + STEP * (std::log10(value) - 2); };
+  const bool above = ohms > SWITCHING_OHMS;
+  tinted_panel(cr, 840, 90, 360, 350, hex(0xfdf0cf));
+  text(cr, "Widerstand des LDR", "Bold 19", 1020, 116, INK);
+  text(cr, "R = " + ohms_text(ohms), "Bold 34", 1020, 165, above ? PLUS_RED : ACCENT);
+  rounded_rect(cr, X0, Y - 15, 4 * STEP, 30, 8);
+  fill_outlined(cr, pal::WHITE, INK, 2.5);
+  rounded_rect(cr, X0, Y - 15, at(ohms) - X0, 30, 8);
+  set_color(cr, above ? WARM : ACCENT);
+  cairo_fill(cr);
+  for (int k = 0; k <= 4; ++k) {
+    const double x = X0 + k * STEP;
+    line(cr, x, Y + 16, x, Y + 24, 2.5, INK);
+    text(cr, ohms_text(static_cast<int>(std::lround(std::pow(10.0, k + 2)))), "15", x, Y + 38, INK);
+  }
+  const double sx = at(SWITCHING_OHMS);
+  line(cr, sx, Y - 30, sx, Y + 20, 4, PLUS_RED);
+  text(cr, "Schaltschwelle", "Bold 15", sx, Y - 42, PLUS_RED);
+  text(cr, "Jeder Schritt der Skala ist zehnmal so viel.", "Italic 15", 1020, 330, INK, Align::Centre, 320);
+  text(cr, "Je dunkler es ist, desto größer ist der Widerstand.", "Bold 18", 1020, 395, INK, Align::Centre, 320);
+}
+
+void paint_nachtlicht_strip(cairo_t* cr, int frame) {
+  sheet(cr, "Das Nachtlicht: Ein LDR merkt, dass es dunkel wird");
+  const Daylight& d = DAY_AND_NIGHT[frame];
+  const bool led_on = d.ohms > SWITCHING_OHMS;
+  sky_view(cr, d);
+  night_light_circuit(cr, d, led_on);
+  resistance_scale(cr, d.ohms);
+  text(cr, d.caption, "Bold 20", W / 2, 474, INK, Align::Centre, W - 80);
+}
+
 // ---- Cards --------------------------------------------------------------------------------------------------
 
 constexpr Rgb PICTURE_RIM = hex(0x8fb8de), VALUE_RIM = hex(0xb7a4e0);
@@ -813,11 +1115,13 @@ constexpr Picture ENERGY[] = {
     {"energie_funki.png", FRAME_W, FRAME_H, 1, paint_funki_energie},
     {"energie_stromrechnung.png", FRAME_W, FRAME_H, 1, paint_stromrechnung},
     {"energie_sparen.png", FRAME_W, FRAME_H, 1, paint_stromsparen},
+    {"energie_anim_stromzaehler.png", FRAME_W, FRAME_H, EVENING_FRAMES, paint_stromzaehler_strip},
     {"energie_puzzle_solarhaus.png", 798, 600, 1, paint_solarhaus},
     {"elektronik_diode_led.png", FRAME_W, FRAME_H, 1, paint_diode_led},
     {"elektronik_anim_led.png", FRAME_W, FRAME_H, 6, paint_led_strip},
     {"elektronik_vorwiderstand.png", FRAME_W, FRAME_H, 1, paint_vorwiderstand},
     {"elektronik_sensoren.png", FRAME_W, FRAME_H, 1, paint_sensoren},
+    {"elektronik_anim_nachtlicht.png", FRAME_W, FRAME_H, std::size(DAY_AND_NIGHT), paint_nachtlicht_strip},
     {"energie_bild_sonne.png", CARD, CARD, 1, source_picture_card<0>},
     {"energie_bild_wind.png", CARD, CARD, 1, source_picture_card<1>},
     {"energie_bild_wasser.png", CARD, CARD, 1, source_picture_card<2>},

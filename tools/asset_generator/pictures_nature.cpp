@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -12,8 +13,8 @@
 #include "pictures.hpp"
 
 // House 9, electricity in nature and in the body: a balloon charged by rubbing, a lightning strike into a
-// lightning rod with its thunder counted in seconds, the body's own tiny currents beside the dangerous ones,
-// and the rules for a thunderstorm.
+// lightning rod with its thunder counted in seconds, the body's own tiny currents beside the dangerous ones, the
+// way of a current through a body that touches a broken cable, and the rules for a thunderstorm.
 namespace assets {
 namespace {
 
@@ -81,13 +82,14 @@ void bolt(cairo_t* cr, const std::vector<std::pair<double, double>>& points, dou
   }
 }
 
-// A simple person standing on `ground`, about `height` tall, facing the viewer.
-void person(cairo_t* cr, double x, double ground, double height, Rgb shirt) {
+// A simple person standing on `ground`, about `height` tall, facing the viewer. The hand on the viewer's right
+// may reach out: it is given in hundredths of the height, right of x and above the ground.
+void person(cairo_t* cr, double x, double ground, double height, Rgb shirt, Point right_hand = {24, 44}) {
   const double s = height / 100;
   limb(cr, x - 7 * s, ground - 42 * s, x - 9 * s, ground - 3 * s, 9 * s, TROUSERS);
   limb(cr, x + 7 * s, ground - 42 * s, x + 9 * s, ground - 3 * s, 9 * s, TROUSERS);
   limb(cr, x - 15 * s, ground - 72 * s, x - 24 * s, ground - 44 * s, 7 * s, SKIN);
-  limb(cr, x + 15 * s, ground - 72 * s, x + 24 * s, ground - 44 * s, 7 * s, SKIN);
+  limb(cr, x + 15 * s, ground - 72 * s, x + right_hand.x * s, ground - right_hand.y * s, 7 * s, SKIN);
   rounded_rect(cr, x - 16 * s, ground - 78 * s, 32 * s, 40 * s, 8 * s);
   fill_outlined(cr, shirt, INK, 3);
   disc(cr, x, ground - 88 * s, 12 * s, SKIN);
@@ -548,6 +550,190 @@ void paint_strom_koerper(cairo_t* cr, int) {
   text(cr, warning, fitting_font(cr, warning, "Bold", 18, 560), sx + 285, 466, HEART);
 }
 
+// ---- The broken cable: why a current through the body is dangerous ----
+
+constexpr double ROOM_GROUND = 440;               // where the feet stand
+constexpr double PERSON_X = 280, PERSON_H = 320;  // the person who reaches for the cable
+constexpr Point TOUCH = {420, 238};               // the bare spot of the cable, under the reaching hand
+constexpr Rgb INSULATION = hex(0xe8e4dc);
+
+// A point on a way of straight pieces, `distance` along it from its start.
+Point along(const std::vector<Point>& way, double distance) {
+  for (size_t i = 1; i < way.size(); ++i) {
+    const double piece = std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+    if (distance <= piece && piece > 0) {
+      const double t = distance / piece;
+      return {way[i - 1].x + (way[i].x - way[i - 1].x) * t, way[i - 1].y + (way[i].y - way[i - 1].y) * t};
+    }
+    distance -= piece;
+  }
+  return way.back();
+}
+
+double length(const std::vector<Point>& way) {
+  double total = 0;
+  for (size_t i = 1; i < way.size(); ++i) total += std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+  return total;
+}
+
+void stroke_way(cairo_t* cr, const std::vector<Point>& way, double width, Rgb colour, double alpha = 1.0) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, way[0].x, way[0].y);
+  for (size_t i = 1; i < way.size(); ++i) cairo_line_to(cr, way[i].x, way[i].y);
+  set_color(cr, colour, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// The current as bright pulses running along a way, shown as far as `reach` (0 .. 1) of it; they move on by an
+// eighth of their spacing per frame.
+void current_pulses(cairo_t* cr, const std::vector<Point>& way, double reach, int frame, bool glowing) {
+  const double r = glowing ? 6 : 4;
+  constexpr double SPACING = 36;
+  const double shown = length(way) * reach;
+  if (glowing) {
+    std::vector<Point> part;
+    for (double d = 0; d < shown; d += 6) part.push_back(along(way, d));
+    part.push_back(along(way, shown));
+    stroke_way(cr, part, 16, BULB_ON, 0.45);
+  }
+  for (double d = std::fmod(frame * SPACING / 8, SPACING); d <= shown; d += SPACING) {
+    const Point p = along(way, d);
+    disc(cr, p.x, p.y, r, BULB_ON, shade(pal::GOLD, 0.7), 2);
+  }
+}
+
+// The wall box with the residual current device (FI-Schalter): its lever up is on, down is off.
+void fi_box(cairo_t* cr, double x, double y, bool on) {
+  rounded_rect(cr, x - 50, y - 45, 100, 90, 10);
+  fill_outlined(cr, hex(0xf3efe6), INK, 3);
+  text(cr, "FI", "Bold 20", x - 22, y - 20, INK);
+  rounded_rect(cr, x + 2, y - 32, 30, 64, 5);
+  fill_outlined(cr, hex(0xd8d2c6), INK, 2);
+  rounded_rect(cr, x + 7, on ? y - 28 : y + 2, 20, 26, 4);
+  fill_outlined(cr, on ? SAFE_GREEN : PLUS_RED, INK, 2);
+  text(cr, on ? "EIN" : "AUS", "Bold 15", x - 22, y + 14, on ? SAFE_GREEN : PLUS_RED);
+}
+
+void desk_lamp(cairo_t* cr, double x, double top, bool on) {
+  if (on) glow(cr, x + 30, top - 40, 70, BULB_ON, 0.7);
+  fill_ellipse(cr, x, top - 6, 34, 8, hex(0x5d6a80));
+  line(cr, x, top - 8, x + 10, top - 80, 7, hex(0x5d6a80));
+  line(cr, x + 10, top - 80, x + 40, top - 100, 7, hex(0x5d6a80));
+  cairo_move_to(cr, x + 18, top - 112);
+  cairo_line_to(cr, x + 62, top - 110);
+  cairo_line_to(cr, x + 72, top - 70);
+  cairo_line_to(cr, x + 22, top - 74);
+  cairo_close_path(cr);
+  fill_outlined(cr, ACCENT, INK, 3);
+  fill_ellipse(cr, x + 46, top - 70, 16, 6, on ? BULB_ON : hex(0xd8d2c6));
+}
+
+struct BodyStep {
+  bool damaged, reaching, lamp_on;
+  double body_current;  // how far the current has run along its way through the body, 0 .. 1
+  const char* heading;
+  const char* words;
+  Rgb colour;
+  const char* sum = "";  // a calculation in its own line under the words
+};
+
+constexpr BodyStep BROKEN_CABLE[] = {
+    {false, false, true, 0, "Alles in Ordnung",
+     "Der Kunststoff um das Kabel isoliert: Der Strom fließt im Kabel zur Lampe und zurück.", SAFE_GREEN},
+    {true, false, true, 0, "Das Kabel ist kaputt",
+     "An einer Stelle ist die Isolierung ab. Der Kupferdraht liegt blank.", WARM},
+    {true, true, true, 0.4, "Die Hand berührt den Draht", "Jetzt wird der Körper ein Teil des Stromkreises.", HEART},
+    {true, true, true, 1, "Strom fließt durch den Körper",
+     "Er fließt von der Hand durch Arm und Brust und durch das Bein in den Boden. Bei 1000 Ω:", HEART,
+     "I = 230 V / 1000 Ω = 230 mA"},
+    {true, true, true, 1, "Gefahr für Muskeln und Herz",
+     "Der Strom stört die Signale der Nerven: Die Hand verkrampft, das Herz kann aus dem Takt kommen.", HEART},
+    {true, true, false, 0, "Der FI-Schalter schaltet ab",
+     "Er merkt, dass Strom verloren geht, und schaltet in Sekundenbruchteilen ab. Ältere Häuser haben oft keinen.",
+     ACCENT},
+    {true, false, false, 0, "Die Regel", "Kaputte Kabel und Geräte nie anfassen! Zeig sie sofort einem Erwachsenen.",
+     SAFE_GREEN},
+    {true, false, false, 0, "Die Regel", "Kaputte Kabel und Geräte nie anfassen! Zeig sie sofort einem Erwachsenen.",
+     SAFE_GREEN, "Und fass Stecker und Geräte nie mit nassen Händen an!"},
+};
+
+void paint_kabel_strip(cairo_t* cr, int frame) {
+  const BodyStep& step = BROKEN_CABLE[frame];
+  sheet(cr, "Warum ein kaputtes Kabel gefährlich ist");
+  // The room: wall, floor, the box with the FI-Schalter, the socket and a table with a lamp.
+  tinted_panel(cr, 40, 90, 690, 390, hex(0xe9f0f7));
+  rounded_rect(cr, 40, ROOM_GROUND - 20, 690, 60, 22);
+  set_color(cr, pal::WOOD_LIGHT);
+  cairo_fill(cr);
+  fill_rect(cr, 40, ROOM_GROUND - 20, 690, 30, pal::WOOD_LIGHT);
+  constexpr double SOCKET_X = 110, SOCKET_Y = 395, TABLE_L = 380, TABLE_R = 640, TABLE_TOP = 244;
+  line(cr, SOCKET_X, 195, SOCKET_X, SOCKET_Y - 20, 3, WIRE);
+  fi_box(cr, SOCKET_X, 150, step.lamp_on);
+  rounded_rect(cr, SOCKET_X - 20, SOCKET_Y - 20, 40, 40, 8);
+  fill_outlined(cr, pal::WHITE, INK, 2.5);
+  fill_ellipse(cr, SOCKET_X - 7, SOCKET_Y, 3.5, 3.5, INK);
+  fill_ellipse(cr, SOCKET_X + 7, SOCKET_Y, 3.5, 3.5, INK);
+  fill_rect(cr, TABLE_L, TABLE_TOP + 6, TABLE_R - TABLE_L, 14, pal::WOOD);
+  for (const double leg : {TABLE_L + 14, TABLE_R - 26})
+    fill_rect(cr, leg, TABLE_TOP + 20, 12, ROOM_GROUND - TABLE_TOP - 20, pal::WOOD_DARK);
+  desk_lamp(cr, 560, TABLE_TOP + 6, step.lamp_on);
+  // The cable from the socket along the floor, up the table leg and over the table to the lamp.
+  const std::vector<Point> cable = {{SOCKET_X, SOCKET_Y + 4},
+                                    {SOCKET_X + 30, ROOM_GROUND + 8},
+                                    {TABLE_L + 2, ROOM_GROUND + 8},
+                                    {TABLE_L + 2, TABLE_TOP},
+                                    {530, TABLE_TOP}};
+  stroke_way(cr, cable, 12, INK);
+  stroke_way(cr, cable, 7, INSULATION);
+  if (step.lamp_on) current_pulses(cr, cable, 1, frame, false);
+  if (step.damaged) {
+    // The insulation is torn open, and the copper wire shows with a few loose strands.
+    line(cr, TOUCH.x - 14, TABLE_TOP, TOUCH.x + 14, TABLE_TOP, 12, INK);
+    line(cr, TOUCH.x - 12, TABLE_TOP, TOUCH.x + 12, TABLE_TOP, 6, pal::COPPER);
+    for (const double dy : {-8.0, 8.0}) line(cr, TOUCH.x - 2, TABLE_TOP, TOUCH.x + 8, TABLE_TOP + dy, 2.5, pal::COPPER);
+  }
+  if (frame == 1) {
+    cairo_new_path(cr);
+    cairo_arc(cr, TOUCH.x, TABLE_TOP, 26, 0, 2 * PI);
+    set_color(cr, PLUS_RED);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  }
+
+  // The person; the reaching hand rests on the bare spot.
+  const double s = PERSON_H / 100;
+  const Point hand = step.reaching ? Point{(TOUCH.x - PERSON_X) / s, (ROOM_GROUND - TOUCH.y) / s} : Point{24, 44};
+  person(cr, PERSON_X, ROOM_GROUND, PERSON_H, SHIRT, hand);
+  heart(cr, PERSON_X + 6 * s, ROOM_GROUND - 62 * s, 9 * s);
+  if (step.body_current > 0) {
+    const std::vector<Point> way = {TOUCH,
+                                    {PERSON_X + 15 * s, ROOM_GROUND - 72 * s},
+                                    {PERSON_X + 6 * s, ROOM_GROUND - 62 * s},
+                                    {PERSON_X + 7 * s, ROOM_GROUND - 42 * s},
+                                    {PERSON_X + 9 * s, ROOM_GROUND - 3 * s},
+                                    {PERSON_X + 9 * s, ROOM_GROUND + 30}};
+    current_pulses(cr, way, step.body_current, frame, true);
+    if (step.body_current >= 1) {
+      arrow_head(cr, PERSON_X + 9 * s, ROOM_GROUND + 34, PI / 2, 12, shade(pal::GOLD, 0.7));
+      text(cr, "in den Boden", "Bold 16", PERSON_X + 9 * s + 22, ROOM_GROUND + 24, INK, Align::Left);
+    }
+  }
+  if (frame == 4) glow(cr, PERSON_X + 6 * s, ROOM_GROUND - 62 * s, 50, HEART, 0.5);
+  if (frame >= 6) forbidden(cr, TOUCH.x, TABLE_TOP - 70, 36);
+
+  // What happens, step by step.
+  tinted_panel(cr, 760, 90, 440, 390, mix(step.colour, pal::WHITE, 0.85));
+  const bool rule = frame >= 6;
+  fill_ellipse(cr, 980, 150, 26, 26, step.colour);
+  text(cr, rule ? "!" : std::to_string(frame + 1), "Bold 24", 980, 150, pal::WHITE);
+  text(cr, step.heading, fitting_font(cr, step.heading, "Bold", 24, 400), 980, 210, shade(step.colour, 0.8));
+  text(cr, step.words, rule ? "Bold 21" : "20", 980, 315, INK, Align::Centre, 390);
+  if (*step.sum) text(cr, step.sum, "Bold 20", 980, 415, rule ? INK : HEART, Align::Centre, 390);
+}
+
 // ---- The rules for a thunderstorm ----
 
 void icon_shelter(cairo_t* cr, double x, double y) {
@@ -592,6 +778,7 @@ constexpr Picture NATURE[] = {
     {"anim_blitz.png", FRAME_W, FRAME_H, 8, paint_blitz_strip},
     {"funki_gewitter.png", FRAME_W, FRAME_H, 1, paint_funki_gewitter},
     {"strom_koerper.png", FRAME_W, FRAME_H, 1, paint_strom_koerper},
+    {"anim_kaputtes_kabel.png", FRAME_W, FRAME_H, std::size(BROKEN_CABLE), paint_kabel_strip},
     {"gewitter_regeln.png", FRAME_W, FRAME_H, 1, paint_gewitter_regeln},
 };
 
