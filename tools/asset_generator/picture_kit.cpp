@@ -261,6 +261,33 @@ void fair_cloud(cairo_t* cr, double x, double y, double rx, double ry) {
   fill_ellipse(cr, x + rx - 20, y - 14, rx - 20, ry - 2, pal::WHITE, 0.95);
 }
 
+void lattice_mast(cairo_t* cr, double x, double ground, double height, double width, double taper,
+                  std::initializer_list<CrossArm> arms) {
+  const double top = ground - height;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - width / 2, ground);
+  cairo_line_to(cr, x - width * taper, top);
+  cairo_line_to(cr, x + width * taper, top);
+  cairo_line_to(cr, x + width / 2, ground);
+  for (int i = 0; i < 4; ++i) {
+    const double y0 = top + height * i / 4, y1 = top + height * (i + 1) / 4;
+    const double w0 = width * (taper + (0.5 - taper) * i / 4), w1 = width * (taper + (0.5 - taper) * (i + 1) / 4);
+    cairo_move_to(cr, x - w0, y0);
+    cairo_line_to(cr, x + w1, y1);
+    cairo_move_to(cr, x + w0, y0);
+    cairo_line_to(cr, x - w1, y1);
+  }
+  for (const CrossArm& arm : arms) {
+    const double y = top + height * arm.at;
+    cairo_move_to(cr, x - width * arm.reach, y);
+    cairo_line_to(cr, x + width * arm.reach, y);
+  }
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
 void wire(cairo_t* cr, double x0, double y0, double x1, double y1) { line(cr, x0, y0, x1, y1, 6, WIRE); }
 
 void dot(cairo_t* cr, double x, double y) { fill_ellipse(cr, x, y, 8, 8, WIRE); }

@@ -114,6 +114,13 @@ void drawing_card(cairo_t* cr, int) {
 void hill(cairo_t* cr, double w, double h, double left_y, Point pull_a, Point pull_b, double right_y, Rgb colour);
 // A white fair-weather cloud: a wide puff around (x, y) and a smaller one on its upper right.
 void fair_cloud(cairo_t* cr, double x, double y, double rx, double ry);
+// A lattice mast of an overhead line standing on the ground at x, `width` wide at its foot and `taper` · width at
+// its top; each cross arm lies `at` · height below the top and reaches `reach` · width to either side.
+struct CrossArm {
+  double at, reach;
+};
+void lattice_mast(cairo_t* cr, double x, double ground, double height, double width, double taper,
+                  std::initializer_list<CrossArm> arms);
 
 // ---- Circuits.
 

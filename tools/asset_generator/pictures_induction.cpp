@@ -264,27 +264,7 @@ void energy_dots(cairo_t* cr, const Route& route, int frame, double spacing) {
 
 // A lattice mast standing on the ground at x; its cross arm, where the line hangs, lies arm_height() above the ground.
 void mast(cairo_t* cr, double x, double ground, double height, double width) {
-  const double top = ground - height;
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - width / 2, ground);
-  cairo_line_to(cr, x - width * 0.1, top);
-  cairo_line_to(cr, x + width * 0.1, top);
-  cairo_line_to(cr, x + width / 2, ground);
-  for (int i = 0; i < 4; ++i) {
-    const double y0 = top + height * i / 4, y1 = top + height * (i + 1) / 4;
-    const double w0 = width * (0.1 + 0.4 * i / 4), w1 = width * (0.1 + 0.4 * (i + 1) / 4);
-    cairo_move_to(cr, x - w0, y0);
-    cairo_line_to(cr, x + w1, y1);
-    cairo_move_to(cr, x + w0, y0);
-    cairo_line_to(cr, x - w1, y1);
-  }
-  const double arm_y = top + height * 0.12;
-  cairo_move_to(cr, x - width, arm_y);
-  cairo_line_to(cr, x + width, arm_y);
-  set_color(cr, INK);
-  cairo_set_line_width(cr, 3);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  lattice_mast(cr, x, ground, height, width, 0.1, {{0.12, 1.0}});
 }
 
 double arm_height(double height) { return height * 0.88; }

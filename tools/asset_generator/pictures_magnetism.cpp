@@ -742,29 +742,7 @@ void paint_trafo(cairo_t* cr, int) {
 // ---------------------------------------------------------------------------------------------- the grid
 
 void pylon(cairo_t* cr, double x, double ground, double height, double width) {
-  set_color(cr, INK);
-  cairo_set_line_width(cr, 3);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double top = ground - height;
-  cairo_move_to(cr, x - width / 2, ground);
-  cairo_line_to(cr, x - width * 0.12, top);
-  cairo_line_to(cr, x + width * 0.12, top);
-  cairo_line_to(cr, x + width / 2, ground);
-  for (int i = 0; i < 4; ++i) {
-    const double y0 = top + height * i / 4, y1 = top + height * (i + 1) / 4;
-    const double w0 = width * (0.12 + 0.38 * i / 4), w1 = width * (0.12 + 0.38 * (i + 1) / 4);
-    cairo_move_to(cr, x - w0, y0);
-    cairo_line_to(cr, x + w1, y1);
-    cairo_move_to(cr, x + w0, y0);
-    cairo_line_to(cr, x - w1, y1);
-  }
-  // Two cross arms.
-  for (const double f : {0.12, 0.32}) {
-    const double y = top + height * f, arm = width * (f < 0.2 ? 0.9 : 1.1);
-    cairo_move_to(cr, x - arm, y);
-    cairo_line_to(cr, x + arm, y);
-  }
-  cairo_stroke(cr);
+  lattice_mast(cr, x, ground, height, width, 0.12, {{0.12, 0.9}, {0.32, 1.1}});
 }
 
 void power_plant(cairo_t* cr, double x, double ground, double s) {
