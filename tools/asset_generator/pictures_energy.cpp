@@ -28,6 +28,7 @@ constexpr Rgb GAS_FLAME = hex(0x3b7fe0);
 constexpr Rgb LED_RED = hex(0xe53b2f);
 constexpr Rgb RENEWABLE = hex(0x3f8a4a);
 constexpr Rgb FOSSIL = hex(0x7a5a44);
+constexpr Rgb CIRCUIT_TINT = hex(0xe9f0f7);
 
 // ---- The energy sources, each in a 200 x 150 box centred on the origin -------------------------------------
 
@@ -886,6 +887,105 @@ void paint_vorwiderstand(cairo_t* cr, int) {
        360);
 }
 
+// ---- The series resistor film: the resistor steps down and back up, the current follows ----
+
+constexpr int BATTERY_VOLTS = 9, LED_FORWARD_VOLTS = 2;
+constexpr int SAFE_FROM_MA = 5, SAFE_UP_TO_MA = 20, LIMIT_MA = 30, GAUGE_MA = 50;
+constexpr int BRIGHTEST_MA = 40;  // the glow grows in proportion to the current up to the film's largest one
+
+// The resistor takes what the LED leaves of the battery's voltage; the current in milliamperes follows from it.
+constexpr int led_milliamps(int ohms) { return (BATTERY_VOLTS - LED_FORWARD_VOLTS) * 1000 / ohms; }
+
+struct ResistorStep {
+  int ohms;
+  const char* caption;
+};
+
+// Down to a resistor that is too small and back, so the last frame leads into the first again. Every value gives
+// a whole number of milliamperes.
+constexpr ResistorStep RESISTOR_STEPS[] = {
+    {1400, "Großer Widerstand, kleiner Strom: Die LED leuchtet nur schwach."},
+    {700, "Halber Widerstand, doppelter Strom: Die LED wird heller."},
+    {350, "Mit 350 Ω fließen 20 mA: Die LED leuchtet hell und sicher."},
+    {280, "25 mA sind noch erlaubt, aber schon nah an der Grenze von 30 mA."},
+    {175, "Zu kleiner Widerstand: 40 mA sind zu viel. Die LED würde durchbrennen!"},
+    {280, "Der Widerstand wird wieder größer: Der Strom sinkt auf 25 mA."},
+    {350, "Mit 350 Ω fließen wieder sichere 20 mA."},
+    {700, "Der Widerstand wird noch größer: nur noch 10 mA. Die LED wird dunkler."},
+};
+
+constexpr bool whole_milliamps(int ohms) { return (BATTERY_VOLTS - LED_FORWARD_VOLTS) * 1000 % ohms == 0; }
+static_assert(std::ranges::all_of(RESISTOR_STEPS, [](const ResistorStep& s) { return whole_milliamps(s.ohms); }));
+static_assert(led_milliamps(350) == 20, "the book's example: 350 Ω give 20 mA");
+
+// "0,005 A" for 5 mA: milliamperes below 1 A as a decimal in amperes, without trailing zeros.
+std::string amperes_text(int milliamps) {
+  std::string digits = std::to_string(1000 + milliamps).substr(1);
+  while (digits.back() == '0') digits.pop_back();
+  return "0," + digits + " A";
+}
+
+Rgb current_colour(int milliamps) {
+  if (milliamps > LIMIT_MA) return PLUS_RED;
+  if (milliamps > SAFE_UP_TO_MA) return shade(pal::GOLD, 0.75);
+  return RENEWABLE;
+}
+
+// A bar from 0 to GAUGE_MA mA in zones, with a pointer at the current.
+void current_gauge(cairo_t* cr, int milliamps) {
+  constexpr double X0 = 690, X1 = 1150, Y = 312, HALF = 17;
+  const auto at = [&](double ma) { return X0 + (X1 - X0) * ma / GAUGE_MA; };
+  const struct {
+    int from, to;
+    Rgb colour;
+    const char* name;
+  } zones[] = {{0, SAFE_FROM_MA, hex(0xd9d6cf), ""},
+               {SAFE_FROM_MA, SAFE_UP_TO_MA, mix(RENEWABLE, pal::WHITE, 0.45), "sicher"},
+               {SAFE_UP_TO_MA, LIMIT_MA, mix(pal::GOLD, pal::WHITE, 0.35), "Grenze"},
+               {LIMIT_MA, GAUGE_MA, mix(PLUS_RED, pal::WHITE, 0.35), "zu viel"}};
+  for (const auto& z : zones) {
+    fill_rect(cr, at(z.from), Y - HALF, at(z.to) - at(z.from), 2 * HALF, z.colour);
+    text(cr, z.name, "Bold 16", (at(z.from) + at(z.to)) / 2, Y, INK);
+  }
+  rounded_rect(cr, X0, Y - HALF, X1 - X0, 2 * HALF, 4);
+  set_color(cr, INK);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (const int ma : {0, SAFE_FROM_MA, 10, SAFE_UP_TO_MA, LIMIT_MA, 40, GAUGE_MA}) {
+    line(cr, at(ma), Y + HALF, at(ma), Y + HALF + 8, 2.5, INK);
+    text(cr, std::to_string(ma), "15", at(ma), Y + HALF + 22, INK);
+  }
+  text(cr, "Strom in mA", "Bold 16", X0, Y - 62, INK, Align::Left);
+  arrow_head(cr, at(milliamps), Y - HALF - 16, PI / 2, 14, current_colour(milliamps));
+}
+
+void paint_vorwiderstand_strip(cairo_t* cr, int frame) {
+  const ResistorStep& step = RESISTOR_STEPS[frame];
+  const int ma = led_milliamps(step.ohms);
+  sheet(cr, "Der Vorwiderstand bestimmt den Strom");
+  const double l = 150, t = 170, r = 520, b = 410, mid = (t + b) / 2, rx = (l + r) / 2;
+  wire_loop(cr, l, t, r, b);
+  upright_battery(cr, l, mid, 110);
+  text(cr, "9 V", "Bold 20", l - 70, mid, INK);
+  resistor(cr, rx, t, 120);
+  text(cr, "R = " + std::to_string(step.ohms) + " Ω", "Bold 24", rx, t - 45, INK);
+  markup(cr, "U<sub>R</sub> = 7 V", "Bold 18", rx, t + 42, ACCENT);
+  diode(cr, r, mid, 90, PI / 2, true, static_cast<double>(ma) / BRIGHTEST_MA);
+  text(cr, "LED", "Bold 20", r - 55, mid - 14, INK, Align::Right);
+  markup(cr, "U<sub>F</sub> = 2 V", "Bold 18", r - 55, mid + 16, ACCENT, Align::Right);
+  arrow_head(cr, rx, b, PI, 14, WARM);
+  text(cr, "I = " + std::to_string(ma) + " mA", "Bold 19", rx, b + 30, WARM);
+
+  tinted_panel(cr, 650, 90, 550, 350, CIRCUIT_TINT);
+  markup(cr, "I = (U − U<sub>F</sub>) / R", "Bold 24", 925, 125, INK);
+  const std::string ohms = std::to_string(step.ohms) + " Ω";
+  text(cr, "I = (9 V − 2 V) / " + ohms + " = 7 V / " + ohms, "19", 925, 168, INK);
+  text(cr, "I = " + amperes_text(ma) + " = " + std::to_string(ma) + " mA", "Bold 28", 925, 215, current_colour(ma));
+  current_gauge(cr, ma);
+  text(cr, "Sicher sind etwa 5 bis 20 mA, höchstens 30 mA.", "Italic 16", 925, 400, INK);
+  text(cr, step.caption, "Bold 20", W / 2, 474, ma > LIMIT_MA ? PLUS_RED : INK, Align::Centre, W - 80);
+}
+
 // A sensor's symbol: a resistor with two arrows of light falling on it (LDR) or with the slanted line and
 // "−ϑ" of a thermistor (NTC). The LDR's arrows fade into the ground as their colour comes closer to the ground's.
 void lit_ldr_symbol(cairo_t* cr, double x, double y, double size, Rgb arrows) {
@@ -959,7 +1059,6 @@ void paint_sensoren(cairo_t* cr, int) {
 
 // ---- The night light film: dusk, night and morning through the eyes of an LDR ----
 
-constexpr Rgb CIRCUIT_TINT = hex(0xe9f0f7);
 constexpr int SWITCHING_OHMS = 10'000;  // above this the night light's circuit switches the LED on
 
 struct Daylight {
@@ -1120,6 +1219,7 @@ constexpr Picture ENERGY[] = {
     {"elektronik_diode_led.png", FRAME_W, FRAME_H, 1, paint_diode_led},
     {"elektronik_anim_led.png", FRAME_W, FRAME_H, 6, paint_led_strip},
     {"elektronik_vorwiderstand.png", FRAME_W, FRAME_H, 1, paint_vorwiderstand},
+    {"elektronik_anim_vorwiderstand.png", FRAME_W, FRAME_H, std::size(RESISTOR_STEPS), paint_vorwiderstand_strip},
     {"elektronik_sensoren.png", FRAME_W, FRAME_H, 1, paint_sensoren},
     {"elektronik_anim_nachtlicht.png", FRAME_W, FRAME_H, std::size(DAY_AND_NIGHT), paint_nachtlicht_strip},
     {"energie_bild_sonne.png", CARD, CARD, 1, source_picture_card<0>},
