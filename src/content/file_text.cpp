@@ -40,6 +40,8 @@ FileText read_file_text(const fs::path& file) {
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) return {nullptr, FileProblem::missing};
   if (fs::is_directory(status)) return {nullptr, FileProblem::folder};
+  // A pipe or device would block the reading or never end it.
+  if (!fs::is_regular_file(status)) return {nullptr, FileProblem::unreadable};
   const std::uintmax_t size = fs::file_size(file, error);
   const fs::file_time_type changed = fs::last_write_time(file, error);
   const fs::path key = fs::absolute(file, error).lexically_normal();

@@ -3,6 +3,7 @@
 // slip past the count.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -95,8 +96,8 @@ TEST(WorldReads, EachContentFileAndMapIsOpenedOnceInAGame) {
 }
 
 // An author who saves a file while previewing reads the new text at the next opening, whether the file grew or
-// kept its size within the clock's tick.
-TEST(WorldReads, AFileSavedAgainIsReadAgain) {
+// kept its size within the clock's tick; a pipe in place of a file is refused rather than waited on.
+TEST(WorldReads, AFileSavedAgainIsReadAgainAndNoPipeIsWaitedOn) {
   TempDir folder("funkelwerk-reads");
   const fs::path file = folder.path() / "book_01_01.json";
   const auto save = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
@@ -109,6 +110,8 @@ TEST(WorldReads, AFileSavedAgainIsReadAgain) {
   fs::remove(file);
   EXPECT_EQ(content::read_file_text(file).problem, content::FileProblem::missing);
   EXPECT_EQ(content::read_file_text(folder.path()).problem, content::FileProblem::folder);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(content::read_file_text(file).problem, content::FileProblem::unreadable) << "a pipe is not waited on";
 }
 
 }  // namespace
