@@ -71,18 +71,15 @@ class MapChecker {
       : content_(content), maps_(maps), index_(index) {}
 
   void check(const LoadedMap& loaded) {
-    for_each_trigger(loaded, "doors", [&](const Trigger& door) {
-      place_ = object_place(loaded.map, door.layer, door.sprite);
-      check_door(loaded, door.sprite, door.at);
-    });
-    for_each_trigger(loaded, "quiz", [&](const Trigger& gate) {
-      place_ = object_place(loaded.map, gate.layer, gate.sprite);
-      check_gate(loaded, gate.sprite, gate.at);
-    });
-    for_each_trigger(loaded, "views", [&](const Trigger& tile) {
-      place_ = object_place(loaded.map, tile.layer, tile.sprite);
-      check_view(loaded, tile.sprite, tile.at);
-    });
+    using Check = void (MapChecker::*)(const LoadedMap&, const engine::Sprite&, const Pointer&);
+    const std::pair<std::string_view, Check> checks[] = {
+        {"doors", &MapChecker::check_door}, {"quiz", &MapChecker::check_gate}, {"views", &MapChecker::check_view}};
+    for (const auto& layer_check : checks) {
+      for_each_trigger(loaded, layer_check.first, [&](const Trigger& trigger) {
+        place_ = object_place(loaded.map, trigger.layer, trigger.sprite);
+        (this->*layer_check.second)(loaded, trigger.sprite, trigger.at);
+      });
+    }
   }
 
  private:

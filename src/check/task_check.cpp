@@ -186,11 +186,8 @@ int letter_count(const std::string& word) {
 
 void check_wortsuche(const TaskSpot& task) {
   const long long wanted = content::integer(task.entry, "Raster", DEFAULT_RASTER);
-  if (wanted < 1 || wanted > MAX_RASTER) {
-    task.say(Severity::warning, task.at / "Raster", "Raster",
-             std::to_string(wanted) + " liegt außerhalb von 1 bis " + std::to_string(MAX_RASTER) + " und wird als " +
-                 std::to_string(std::clamp(wanted, 1LL, MAX_RASTER)) + " gelesen",
-             "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER));
+  if (const auto fault = content::rules::raster_fault(wanted)) {
+    task.say(fault->severity, task.at / "Raster", fault->key, fault->reason, fault->fix);
   }
   const Json& words = content::array(task.entry, "Worte");
   if (words.empty()) {
@@ -198,7 +195,7 @@ void check_wortsuche(const TaskSpot& task) {
              "eine Wortsuche ohne Wörter ist nie fertig", "Gib die gesuchten Wörter an, z. B. [\"OHM\", \"VOLT\"]");
     return;
   }
-  long long side = std::clamp(wanted, 1LL, MAX_RASTER);
+  long long side = content::rules::raster_side(wanted);
   long long letters = 0;
   std::set<std::string> seen;
   for (std::size_t i = 0; i < words.size(); ++i) {

@@ -90,9 +90,7 @@ void check_house_numbering(const ContentIndex& content, const MapIndex& maps) {
     if (const auto gate = maps.gate_rooms.find(house); gate != maps.gate_rooms.end()) {
       report_file(gate->second.file, gate->second.place + ": " + reason, fix, Severity::error, gate->second.line);
     } else if (maps.maps.contains(content::room_map(house))) {
-      report_file(content::relative_name(Folder::maps, content::map_file_in(content::folder_path(Folder::maps),
-                                                                             content::room_map(house))),
-                  reason, fix);
+      report_file(content::shown_map_file(content::room_map(house)), reason, fix);
     } else if (content.quiz_tasks.contains(house)) {
       report_file(content::relative_name(Folder::data, content::quiz_file(house)), reason, fix);
     } else {
@@ -130,8 +128,7 @@ void check_reachable(const ContentIndex& content, const MapIndex& maps) {
   }
   for (const std::string& map : maps.maps) {
     const auto room = content::room_of_map(map);
-    const std::string file =
-        content::relative_name(Folder::maps, content::map_file_in(content::folder_path(Folder::maps), map));
+    const std::string file = content::shown_map_file(map);
     if (room && content::tracked_number(*room) && !maps.gate_rooms.contains(*room)) {
       report_file(file,
                   "kein Tor öffnet das Quiz von Haus " + *room + ", also vergibt nichts den Schlüssel für dieses Haus",

@@ -159,6 +159,10 @@ std::string map_file_in(const std::filesystem::path& maps_folder, std::string_vi
   return map_file(map_name);
 }
 
+std::string shown_map_file(std::string_view map_name) {
+  return relative_name(Folder::maps, map_file_in(folder_path(Folder::maps), map_name));
+}
+
 std::string room_map(std::string_view room_nr) {
   std::string name(ROOM_PREFIX);
   name += room_nr;

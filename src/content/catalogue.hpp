@@ -103,6 +103,8 @@ inline constexpr std::array<std::string_view, 3> MAP_SUFFIXES = {MAP_SUFFIX, ".t
 std::optional<std::string> map_name_of_file(std::string_view file_name);
 // The file of a map in that folder: the first of its names with a map suffix that is there, else map_file's.
 std::string map_file_in(const std::filesystem::path& maps_folder, std::string_view map_name);
+// How a fault names the file of a map of the world being played: "maps/room_01.tmx".
+std::string shown_map_file(std::string_view map_name);
 std::string room_map(std::string_view room_nr);
 // The room whose key a door into `map_name` needs: "04" for "room_04"; nothing for the town and other maps.
 std::optional<std::string> room_of_map(std::string_view map_name);

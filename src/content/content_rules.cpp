@@ -1,6 +1,7 @@
 #include "content/content_rules.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace content::rules {
 
@@ -81,6 +82,17 @@ const TaskKind* find_task_kind(std::string_view art) {
 
 bool is_question_type(std::string_view type) {
   return std::find(QUESTION_TYPES.begin(), QUESTION_TYPES.end(), type) != QUESTION_TYPES.end();
+}
+
+long long raster_side(long long wanted) { return std::clamp(wanted, 1LL, MAX_RASTER); }
+
+std::optional<Fault> raster_fault(long long wanted) {
+  if (raster_side(wanted) == wanted) return std::nullopt;
+  return Fault{.key = "Raster",
+               .reason = std::to_string(wanted) + " liegt außerhalb von 1 bis " + std::to_string(MAX_RASTER) +
+                         " und wird als " + std::to_string(raster_side(wanted)) + " gelesen",
+               .fix = "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER),
+               .severity = Severity::warning};
 }
 
 bool is_markup_tag(std::string_view name) {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "content/fault.hpp"
 
 // The rules of the content files, stated once: which keys each kind of object has and what their values look
 // like, the kinds of task and question, and the counts and limits the tasks are built for. The game's tasks, the
@@ -60,6 +63,10 @@ inline constexpr std::size_t PUZZLE_CARDS = 9;
 // The word search's grid: cells per side when "Raster" is missing, and the largest side it builds.
 inline constexpr long long DEFAULT_RASTER = 20;
 inline constexpr long long MAX_RASTER = 30;
+// The side a word search is built with for the "Raster" asked for, and the warning for one outside the limits
+// (nothing when it lies within).
+long long raster_side(long long wanted);
+std::optional<Fault> raster_fault(long long wanted);
 
 // The tags of the styled text; a variable of the same name would never be shown.
 inline constexpr std::array<std::string_view, 7> MARKUP_TAGS = {"player", "h1", "h2", "b", "i", "np", "center"};

@@ -47,8 +47,7 @@ bool GameView::check_doors() {
     message = "Dieser Raum kann nicht geöffnet werden.";
     // Said once: the player may stand on the door for many updates.
     content::report(
-        {.file = content::relative_name(content::Folder::maps,
-                                            content::map_file_in(content::folder_path(content::Folder::maps), cur_map_name)),
+        {.file = content::shown_map_file(cur_map_name),
          .key = "next_map",
          .reason = loaded ? "eine Tür führt zur Karte \"" + next_map + "\", deren Schlüssel kein Quiz geben kann"
                           : "eine Tür führt zur Karte \"" + next_map +

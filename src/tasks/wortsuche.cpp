@@ -68,14 +68,8 @@ std::vector<std::string> words_to_place(const content::Json& worte) {
 
 Wortsuche::Wortsuche(const content::Json& entry) : Task(entry) {
   const long long wanted = content::integer(entry, "Raster", content::rules::DEFAULT_RASTER);
-  raster = static_cast<int>(std::clamp<long long>(wanted, 1, MAX_RASTER));
-  if (raster != wanted) {
-    report_fault({.key = "Raster",
-                  .reason = std::to_string(wanted) + " liegt außerhalb von 1 bis " + std::to_string(MAX_RASTER) +
-                            " und wird als " + std::to_string(raster) + " gelesen",
-                  .fix = "Schreibe eine Zahl von 1 bis " + std::to_string(MAX_RASTER),
-                  .severity = content::Severity::warning});
-  }
+  raster = static_cast<int>(content::rules::raster_side(wanted));
+  if (const auto fault = content::rules::raster_fault(wanted)) report_fault(*fault);
   const auto worte = entry.find("Worte");
   if (worte == entry.end() || !worte->is_array()) return;
   words = words_to_place(*worte);

@@ -59,7 +59,9 @@ TEST_F(PreviewFiles, AFileNamedForThePreviewMustBeABookQuizOrPageOfTheWorld) {
   for (const auto& c : cases) {
     const content::DataFileChoice choice = choose_data_file(c.given, world());
     EXPECT_EQ(choice.file, c.file) << c.given;
-    if (!c.file) EXPECT_NE(choice.error.find(c.reason), std::string::npos) << c.given << ": " << choice.error;
+    if (!c.file) {
+      EXPECT_NE(choice.error.find(c.reason), std::string::npos) << c.given << ": " << choice.error;
+    }
   }
   // An absolute path into the world is as good as a relative one.
   EXPECT_EQ(choose_data_file(world() / "data" / "city.json", world()).file,
